@@ -1,0 +1,56 @@
+// The fit of the drawing scale and the seven segments of the design diagram, as a pure function.
+#pragma once
+
+#include "Calculos.h"
+#include "Esperado.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <cstdint>
+#include <optional>
+
+namespace pretensado {
+
+// The scale of the last drawing, from which the cursor read-out turns an x back into a force.
+struct EscalaGrafico {
+    double EscalaX = 0;      // drawing units per kN
+    double EscalaY = 0;      // drawing units per kN·m
+    float AltoGrafico = 0;   // drawing units, the area's inner height at the drawing
+    double MargenX = 0;      // kN added to every P before it is scaled
+    std::int32_t MargenY = 0; // kN·m added to every P·e before it is scaled
+};
+
+// A colour as 0xBBGGRR: red in the low byte, blue in the high byte.
+using Color = std::uint32_t;
+inline constexpr Color ColorRecta1 = 0xFF0000; // blue
+inline constexpr Color ColorRecta2 = 0xFF00FF; // magenta
+inline constexpr Color ColorRecta3 = 0x0000FF; // red
+inline constexpr Color ColorRecta4 = 0x00FF00; // green
+inline constexpr Color ColorExcentricidad = 0x0080FF; // orange
+
+// A straight segment in drawing units; no colour means the area's foreground colour.
+struct Segmento {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::optional<Color> color;
+};
+
+// The P axis, the P·e axis, lines 1 to 4 round the quadrilateral, and the eccentricity line.
+struct Diagrama {
+    EscalaGrafico Escala;
+    std::array<Segmento, 7> Segmentos;
+};
+
+// Fits the region of the results into an area of the given inner size (drawing units) and yields
+// the segments. A zero divisor in the fit or an offset out of range is a failure.
+Esperado<Diagrama> AjustarDiagrama(const DatosDiseno& d, const ResultadoDiseno& r, double ancho,
+                                   double alto);
+
+// The two read-out captions for the cursor at x, with the eccentricity typed in the e0 field.
+struct LecturaCursor {
+    std::string TextoP;   // "P:  1234.57"
+    std::string TextoPxe; // "P·e:  617.28"
+};
+LecturaCursor LeerCursor(double x, const EscalaGrafico& escala, std::string_view textoE0);
+
+} // namespace pretensado

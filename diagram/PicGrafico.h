@@ -1,0 +1,47 @@
+// The drawing area: twips coordinates, clear, segments, clipping; it keeps its drawing.
+#pragma once
+
+#include "Diagrama.h"
+
+#include <QColor>
+#include <QFrame>
+#include <optional>
+#include <vector>
+
+namespace pretensado {
+
+class PicGrafico : public QFrame {
+    Q_OBJECT
+public:
+    explicit PicGrafico(QWidget* parent = nullptr);
+
+    // Inner width and height in twips (inside the thin border).
+    double ScaleWidth() const;
+    double ScaleHeight() const;
+
+    // Clears the drawing to the background colour.
+    void Cls();
+    // A segment in twips from the inner top-left corner; no colour draws in the foreground colour.
+    void Line(double x1, double y1, double x2, double y2, std::optional<Color> color = {});
+
+    QColor ColorFondo() const;
+    QColor ColorPrimerPlano() const;
+    const std::vector<Segmento>& Dibujo() const { return dibujo_; }
+
+signals:
+    // The cursor position in twips, on every movement with or without a button held.
+    void MouseMove(double x, double y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    std::vector<Segmento> dibujo_;
+};
+
+// Clears the area and draws the diagram fitted to it; on failure the area keeps its drawing.
+Esperado<EscalaGrafico> DibujarDiagrama(PicGrafico& pic, const DatosDiseno& d,
+                                        const ResultadoDiseno& r);
+
+} // namespace pretensado
