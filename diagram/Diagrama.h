@@ -5,28 +5,28 @@
 #include "Esperado.h"
 
 #include <array>
-#include <string>
-#include <string_view>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace pretensado {
 
 // The scale of the last drawing, from which the cursor read-out turns an x back into a force.
 struct EscalaGrafico {
-    double EscalaX = 0;      // drawing units per kN
-    double EscalaY = 0;      // drawing units per kN·m
-    float AltoGrafico = 0;   // drawing units, the area's inner height at the drawing
-    double MargenX = 0;      // kN added to every P before it is scaled
+    double EscalaX = 0;       // drawing units per kN
+    double EscalaY = 0;       // drawing units per kN·m
+    float AltoGrafico = 0;    // drawing units, the area's inner height at the drawing
+    double MargenX = 0;       // kN added to every P before it is scaled
     std::int32_t MargenY = 0; // kN·m added to every P·e before it is scaled
 };
 
 // A colour as 0xBBGGRR: red in the low byte, blue in the high byte.
 using Color = std::uint32_t;
-inline constexpr Color ColorRecta1 = 0xFF0000; // blue
-inline constexpr Color ColorRecta2 = 0xFF00FF; // magenta
-inline constexpr Color ColorRecta3 = 0x0000FF; // red
-inline constexpr Color ColorRecta4 = 0x00FF00; // green
+inline constexpr Color ColorRecta1 = 0xFF0000;        // blue
+inline constexpr Color ColorRecta2 = 0xFF00FF;        // magenta
+inline constexpr Color ColorRecta3 = 0x0000FF;        // red
+inline constexpr Color ColorRecta4 = 0x00FF00;        // green
 inline constexpr Color ColorExcentricidad = 0x0080FF; // orange
 
 // A straight segment in drawing units; no colour means the area's foreground colour.

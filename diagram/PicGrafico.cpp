@@ -1,0 +1,132 @@
+// The drawing area: twips coordinates, clear, segments, clipping; it keeps its drawing.
+#include "PicGrafico.h"
+
+#include "Twips.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+
+namespace pretensado {
+
+namespace {
+
+QColor ColorDeValor(Color c) {
+    // 0xBBGGRR: red in the low byte.
+    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                  static_cast<int>((c >> 16) & 0xFF));
+}
+
+// Cuts the segment a–b to the rectangle (Liang–Barsky), in double precision, so that the
+// painter never receives the far ends of lines that run well outside the area.
+bool RecortarSegmento(QPointF& a, QPointF& b, const QRectF& r) {
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    double t0 = 0, t1 = 1;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    const QPointF inicio = a;
+    a = inicio + t0 * QPointF(dx, dy);
+    b = inicio + t1 * QPointF(dx, dy);
+    return true;
+}
+
+} // namespace
+
+PicGrafico::PicGrafico(QWidget* parent) : QFrame(parent) {
+    // A thin sunken border, like a picture box.
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(1);
+    // The background is the palette's base (white in the standard scheme) and the foreground its
+    // text colour, the pair that the palette keeps readable together.
+    setBackgroundRole(QPalette::Base);
+    setForegroundRole(QPalette::Text);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+double PicGrafico::ScaleWidth() const {
+    return TwipsDePixeles(contentsRect().width());
+}
+
+double PicGrafico::ScaleHeight() const {
+    return TwipsDePixeles(contentsRect().height());
+}
+
+void PicGrafico::Cls() {
+    dibujo_.clear();
+    update();
+}
+
+void PicGrafico::Line(double x1, double y1, double x2, double y2, std::optional<Color> color) {
+    dibujo_.push_back(Segmento{x1, y1, x2, y2, color});
+    update();
+}
+
+QColor PicGrafico::ColorFondo() const {
+    return palette().color(backgroundRole());
+}
+
+QColor PicGrafico::ColorPrimerPlano() const {
+    return palette().color(foregroundRole());
+}
+
+void PicGrafico::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event); // the border
+    const QRect interior = contentsRect();
+    QPainter p(this);
+    p.fillRect(interior, ColorFondo());
+    p.setClipRect(interior);
+    p.setRenderHint(QPainter::Antialiasing, false);
+
+    // A little beyond the inner area, so that a line along its edge keeps its pixels; the
+    // painter's clip cuts the rest.
+    const QRectF limite = QRectF(interior).adjusted(-2, -2, 2, 2);
+    const QPointF origen = interior.topLeft();
+    for (const Segmento& s : dibujo_) {
+        QPointF a = origen + QPointF(PixelesDeTwipsF(s.x1), PixelesDeTwipsF(s.y1));
+        QPointF b = origen + QPointF(PixelesDeTwipsF(s.x2), PixelesDeTwipsF(s.y2));
+        if (!RecortarSegmento(a, b, limite))
+            continue;
+        QPen pluma(s.color ? ColorDeValor(*s.color) : ColorPrimerPlano());
+        pluma.setCosmetic(true);
+        pluma.setWidth(1);
+        pluma.setStyle(Qt::SolidLine);
+        p.setPen(pluma);
+        p.drawLine(a, b);
+    }
+}
+
+void PicGrafico::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF enArea = event->position() - QPointF(contentsRect().topLeft());
+    emit MouseMove(TwipsDePixeles(enArea.x()), TwipsDePixeles(enArea.y()));
+    event->accept();
+}
+
+Esperado<EscalaGrafico> DibujarDiagrama(PicGrafico& pic, const DatosDiseno& d,
+                                        const ResultadoDiseno& r) {
+    const Esperado<Diagrama> dg = AjustarDiagrama(d, r, pic.ScaleWidth(), pic.ScaleHeight());
+    if (!dg)
+        return dg.error(); // the area keeps its previous drawing
+    pic.Cls();
+    for (const Segmento& s : dg->Segmentos)
+        pic.Line(s.x1, s.y1, s.x2, s.y2, s.color);
+    return dg->Escala;
+}
+
+} // namespace pretensado
