@@ -50,19 +50,20 @@ inline constexpr std::string_view TextoNoCorta = "No corta";
 // The whole result of one design; a zero divisor or a value out of range is a failure.
 Esperado<Calculo> CalcularResultados(const DatosDiseno& d);
 
-inline constexpr std::string_view TextoAdvertenciaDia = "El día de tesado ha de estar entre 3 y 28 días";
+inline constexpr std::string_view TextoAdvertenciaDia =
+    "El día de tesado ha de estar entre 3 y 28 días";
 inline constexpr std::string_view TituloAdvertenciaDia = "Advertencia";
 inline constexpr std::string_view DiaCorregido = "9";
 
 // The strength on the tensioning day, from the strength list's text, the day's text and the
 // rapid-hardening cement box.
 struct ResultadoFckj {
-    std::string fck;                       // the strength list's text
-    bool Advertencia = false;              // the day was out of range: warn once
-    std::optional<std::string> TextoDia;   // the day field's new text after a reset
-    std::optional<double> fckj;            // MPa, unrounded
-    std::optional<std::string> TextoFckj;  // the text for the strength field
-    std::optional<Fallo> Error;            // the day or the strength is not a number
+    std::string fck;                      // the strength list's text
+    bool Advertencia = false;             // the day was out of range: warn once
+    std::optional<std::string> TextoDia;  // the day field's new text after a reset
+    std::optional<double> fckj;           // MPa, unrounded
+    std::optional<std::string> TextoFckj; // the text for the strength field
+    std::optional<Fallo> Error;           // the day or the strength is not a number
 };
 ResultadoFckj CalcularFckj(std::string_view fck, std::string_view dia, bool cementoRapido);
 

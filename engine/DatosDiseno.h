@@ -11,19 +11,19 @@ namespace pretensado {
 
 // The design data of one calculation; every field is overwritten by each LeerDatos.
 struct DatosDiseno {
-    float M1 = 0;                // kN·m, moment at transfer
-    float Mkfrec = 0;            // kN·m, frequent characteristic moment in service
-    float fckj = 0;              // MPa, strength on the tensioning day, as the data form shows it
-    std::string fck;             // MPa, the strength list's text
-    double fctk = 0;             // MPa, characteristic tensile strength
-    double FactorServicio = 0;   // factor on the force in service
-    float FactorVacio = 0;       // factor on the force at transfer
-    float vsup = 0;              // m, centroid to top fibre
-    float vinf = 0;              // m, centroid to bottom fibre
-    float csup = 0;              // m, upper core distance
-    float cinf = 0;              // m, lower core distance
-    float Inerc = 0;             // m⁴, second moment of area
-    float e0 = 0;                // m, largest eccentricity of the tendon
+    float M1 = 0;              // kN·m, moment at transfer
+    float Mkfrec = 0;          // kN·m, frequent characteristic moment in service
+    float fckj = 0;            // MPa, strength on the tensioning day, as the data form shows it
+    std::string fck;           // MPa, the strength list's text
+    double fctk = 0;           // MPa, characteristic tensile strength
+    double FactorServicio = 0; // factor on the force in service
+    float FactorVacio = 0;     // factor on the force at transfer
+    float vsup = 0;            // m, centroid to top fibre
+    float vinf = 0;            // m, centroid to bottom fibre
+    float csup = 0;            // m, upper core distance
+    float cinf = 0;            // m, lower core distance
+    float Inerc = 0;           // m⁴, second moment of area
+    float e0 = 0;              // m, largest eccentricity of the tendon
 };
 
 // The texts of the data form that the design record is read from, named by their controls.
@@ -44,7 +44,7 @@ struct TextosDatos {
 // failure names that field's control and its label.
 Esperado<DatosDiseno> LeerDatos(const TextosDatos& textos);
 
-// The tensile strength 0.21 · fck^(2/3) from the strength list's text.
-std::optional<double> CalcularFctk(std::string_view fck);
+// The characteristic tensile strength 0.21 · fck^(2/3), in MPa.
+double CalcularFctk(double fck);
 
 } // namespace pretensado

@@ -1,0 +1,81 @@
+// The strength on the tensioning day.
+#include "Calculos.h"
+
+#include <gtest/gtest.h>
+
+namespace pretensado {
+namespace {
+
+struct CasoFckj {
+    const char* nombre;
+    const char* fck;
+    const char* dia;
+    bool rapido;
+    const char* texto;
+    bool advertencia;
+    friend void PrintTo(const CasoFckj& c, std::ostream* os) { *os << c.nombre; }
+};
+
+class Fckj : public testing::TestWithParam<CasoFckj> {};
+
+TEST_P(Fckj, TextoMostrado) {
+    const CasoFckj& caso = GetParam();
+    const ResultadoFckj r = CalcularFckj(caso.fck, caso.dia, caso.rapido);
+    ASSERT_FALSE(r.Error) << r.Error->Mensaje;
+    EXPECT_EQ(r.fck, caso.fck);
+    EXPECT_EQ(r.TextoFckj, caso.texto);
+    EXPECT_EQ(r.Advertencia, caso.advertencia);
+    // Only a day out of range is corrected, always to day 9.
+    EXPECT_EQ(r.TextoDia, caso.advertencia ? std::optional<std::string>("9") : std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabla, Fckj,
+                         testing::Values(CasoFckj{"PorDefecto", "40", "8", true, "30,48", false},
+                                         CasoFckj{"Dia3", "40", "3", true, "22", false},
+                                         CasoFckj{"Dia28", "40", "28", false, "40", false},
+                                         CasoFckj{"Dia7Normal", "30", "7", false, "19,5", false},
+                                         CasoFckj{"Dia7Rapido", "40", "7", true, "30", false},
+                                         CasoFckj{"DiaFraccionario", "40", "7.5", false, "26,33",
+                                                  false},
+                                         CasoFckj{"DiaConComa", "40", "7,5", false, "26,33", false},
+                                         // 17.625 exactly, rounded half to even.
+                                         CasoFckj{"MitadAlPar", "30", "6", false, "17,62", false},
+                                         CasoFckj{"Dia2_99", "40", "2.99", true, "30,95", true},
+                                         CasoFckj{"Dia28_01", "40", "28.01", true, "30,95", true},
+                                         CasoFckj{"Dia0", "40", "0", true, "30,95", true},
+                                         CasoFckj{"DiaNegativo", "40", "-5", true, "30,95", true}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(Fckj, ValorSinRedondear) {
+    const ResultadoFckj r = CalcularFckj("40", "8", true);
+    ASSERT_TRUE(r.fckj);
+    EXPECT_NEAR(*r.fckj, 30.476190476, 1e-8);
+}
+
+TEST(Fckj, DiaQueNoEsNumero) {
+    for (const char* dia : {"", "ocho", "8.5.1"}) {
+        const ResultadoFckj r = CalcularFckj("40", dia, true);
+        ASSERT_TRUE(r.Error) << dia;
+        EXPECT_EQ(r.Error->Control, "TxtDia");
+        EXPECT_FALSE(r.Advertencia);
+        EXPECT_FALSE(r.TextoFckj);
+        EXPECT_EQ(r.fck, "40");
+    }
+}
+
+TEST(Fckj, ResistenciaQueNoEsNumero) {
+    const ResultadoFckj r = CalcularFckj("cuarenta", "8", true);
+    ASSERT_TRUE(r.Error);
+    EXPECT_EQ(r.Error->Control, "Cmbfck");
+    EXPECT_FALSE(r.TextoFckj);
+
+    // The warning comes first, then the strength fails on the corrected day.
+    const ResultadoFckj fuera = CalcularFckj("", "40", true);
+    EXPECT_TRUE(fuera.Advertencia);
+    EXPECT_EQ(fuera.TextoDia, "9");
+    ASSERT_TRUE(fuera.Error);
+    EXPECT_EQ(fuera.Error->Control, "Cmbfck");
+}
+
+} // namespace
+} // namespace pretensado
