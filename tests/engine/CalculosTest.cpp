@@ -144,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Txtcinf"},
         // With no strength on the tensioning day the vertex 1-2 lies at P = 0.
         CasoFallo{"VerticeEnCero", [](TextosDatos& t) { t.Txtfckj = "0"; }, "e1_2", ""},
-        CasoFallo{"SinExponentes", [](TextosDatos& t) { t.TxtInerc = "1e30"; }, "Inerc.", "TxtInerc"},
+        CasoFallo{"SinExponentes", [](TextosDatos& t) { t.TxtInerc = "1e30"; }, "Inerc.",
+                  "TxtInerc"},
         CasoFallo{"DesbordaElFloat",
                   [](TextosDatos& t) { t.TxtInerc = "100000000000000000000000000000000000"; },
                   "rango", ""}),
