@@ -42,11 +42,14 @@ struct Diagrama {
 };
 
 // Fits the region of the results into an area of the given inner size (drawing units) and yields
-// the segments. A zero divisor in the fit or an offset out of range is a failure.
+// the segments. A zero divisor in the fit, a line that cannot be computed, a vertical offset
+// beyond 536870911 or a value that is not finite is a failure, and no scale is given.
 Esperado<Diagrama> AjustarDiagrama(const DatosDiseno& d, const ResultadoDiseno& r, double ancho,
                                    double alto);
 
 // The two read-out captions for the cursor at x, with the eccentricity typed in the e0 field.
+// Before the first drawing (EscalaX 0) both captions are the bare "P:" and "P·e:"; when the
+// eccentricity text is no number the force is written and the moment caption is "P·e:".
 struct LecturaCursor {
     std::string TextoP;   // "P:  1234.57"
     std::string TextoPxe; // "P·e:  617.28"

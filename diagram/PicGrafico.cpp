@@ -92,6 +92,8 @@ void PicGrafico::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.fillRect(interior, ColorFondo());
     p.setClipRect(interior);
+    // Aliased, so a line fills the device pixels that hold its points: one solid colour, at
+    // ratio 1 exactly as at 2.
     p.setRenderHint(QPainter::Antialiasing, false);
 
     // A little beyond the inner area, so that a line along its edge keeps its pixels; the

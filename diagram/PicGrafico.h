@@ -10,6 +10,9 @@
 
 namespace pretensado {
 
+// A thin sunken border; inside, the palette's base colour (white in the standard scheme) as the
+// background and its text colour (black) as the foreground. The drawing is kept as segments and
+// painted anew on every paint, so it is sharp at any device pixel ratio.
 class PicGrafico : public QFrame {
     Q_OBJECT
 public:
