@@ -1,0 +1,57 @@
+// Small helpers of the window tests: the main window with a recording message seam, controls
+// by object name, and geometry in twips.
+#pragma once
+
+#include "CalculoPretensado.h"
+#include "FrmDatos.h"
+#include "FrmPadre.h"
+#include "FrmResultados.h"
+#include "MensajesPrueba.h"
+#include "NumeroTexto.h"
+#include "Twips.h"
+
+#include <QLineEdit>
+#include <QRectF>
+#include <QTest>
+#include <cmath>
+#include <memory>
+
+// A started program whose boxes are recorded, not shown.
+struct Programa {
+    Programa() {
+        auto seam = std::make_unique<MensajesPrueba>();
+        mensajes = seam.get();
+        padre = std::make_unique<pretensado::FrmPadre>(std::move(seam));
+        padre->show();
+    }
+    pretensado::FrmDatos& Datos() { return padre->Calculo().Datos(); }
+    pretensado::FrmResultados& Resultados() { return padre->Calculo().Resultados(); }
+    template <typename T = QWidget> T* Control(QWidget& formulario, const char* nombre) {
+        return formulario.findChild<T*>(QString::fromLatin1(nombre));
+    }
+    QLineEdit* Campo(const char* nombre) { return Control<QLineEdit>(Datos(), nombre); }
+    QLineEdit* Resultado(const char* nombre) { return Control<QLineEdit>(Resultados(), nombre); }
+    void Calcular() { Control<QAbstractButton>(Datos(), "CmdCalcular")->click(); }
+
+    MensajesPrueba* mensajes = nullptr;
+    std::unique_ptr<pretensado::FrmPadre> padre;
+};
+
+inline QRectF EnTwips(const QRect& r) {
+    using pretensado::TwipsDePixeles;
+    return {TwipsDePixeles(r.x()), TwipsDePixeles(r.y()), TwipsDePixeles(r.width()),
+            TwipsDePixeles(r.height())};
+}
+
+// Twips agree within one pixel.
+inline bool CasiIgual(double a, double b) {
+    return std::abs(a - b) <= pretensado::TwipsPorPixel();
+}
+
+#define COMPARAR_TWIPS(real, esperado)                                                             \
+    do {                                                                                           \
+        if (!CasiIgual((real), (esperado)))                                                        \
+            QFAIL((pretensado::TextoInvariante(double(real)) + " twips, expected" +                \
+                   pretensado::TextoInvariante(double(esperado)))                                  \
+                      .c_str());                                                                   \
+    } while (false)

@@ -1,0 +1,23 @@
+// A message seam for the tests: records every box and answers the questions as told.
+#pragma once
+
+#include "Mensajes.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+class MensajesPrueba : public pretensado::Mensajes {
+public:
+    void Aviso(const QString& titulo, const QString& texto) override {
+        avisos.append({titulo, texto});
+    }
+    bool Pregunta(const QString& titulo, const QString& texto) override {
+        preguntas.append({titulo, texto});
+        return respuesta;
+    }
+
+    QList<QPair<QString, QString>> avisos;    // title, text
+    QList<QPair<QString, QString>> preguntas; // title, text
+    bool respuesta = false;
+};

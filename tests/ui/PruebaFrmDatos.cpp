@@ -1,0 +1,464 @@
+// The data form: its controls as designed, the strength on the tensioning day, selection on
+// entry, the focus order, Enter and the corner rule.
+#include "Ayudas.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace pretensado;
+
+class PruebaFrmDatos : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { programa = std::make_unique<Programa>(); }
+    void cleanup() { programa.reset(); }
+
+    void textosIniciales_data();
+    void textosIniciales();
+    void listaDeResistencias();
+    void lugares_data();
+    void lugares();
+    void rotulos_data();
+    void rotulos();
+
+    void fckjAlSalirDelDia_data();
+    void fckjAlSalirDelDia();
+    void salirDelDiaSinEditarRecalcula();
+    void escribirEnElDiaNoRecalcula();
+    void clicEnLaCasillaYEnSuRotulo();
+    void elegirDeLaLista();
+    void advertenciaConLaCajaReal();
+
+    void seleccionAlEntrar_data();
+    void seleccionAlEntrar();
+    void seleccionAlEntrarConElRaton();
+    void ordenDeTabulacion();
+    void enterCalcula_data();
+    void enterCalcula();
+    void teclaDeAcceso();
+    void esquinaDeCalcular_data();
+    void esquinaDeCalcular();
+
+private:
+    void SalirDelDia(const QString& texto);
+    std::unique_ptr<Programa> programa;
+};
+
+void PruebaFrmDatos::textosIniciales_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("M1") << "TxtM1"
+                        << "900";
+    QTest::newRow("Mk,frec") << "TxtMkfrec"
+                             << "1750";
+    QTest::newRow("día") << "TxtDia"
+                         << "8";
+    QTest::newRow("fck,j") << "Txtfckj"
+                           << "30,48";
+    QTest::newRow("vsup") << "Txtvsup"
+                          << "0.6";
+    QTest::newRow("vinf") << "Txtvinf"
+                          << "0.6";
+    QTest::newRow("csup") << "Txtcsup"
+                          << "0.199";
+    QTest::newRow("cinf") << "Txtcinf"
+                          << "0.199";
+    QTest::newRow("Inerc.") << "TxtInerc"
+                            << "0.086";
+    QTest::newRow("e0") << "Txte0"
+                        << "0.5";
+}
+
+void PruebaFrmDatos::textosIniciales() {
+    QFETCH(QString, control);
+    QFETCH(QString, texto);
+    QLineEdit* campo = programa->Campo(qPrintable(control));
+    QVERIFY(campo);
+    QCOMPARE(campo->text(), texto);
+    QVERIFY(!campo->isReadOnly());
+    QCOMPARE(campo->maxLength(), 32767); // Qt's largest: no limit of the form's own
+}
+
+void PruebaFrmDatos::listaDeResistencias() {
+    auto* lista = programa->Control<QComboBox>(programa->Datos(), "Cmbfck");
+    QVERIFY(lista);
+    QVERIFY(lista->isEditable());
+    QCOMPARE(lista->currentText(), QString("40"));
+    QStringList entradas;
+    for (int i = 0; i < lista->count(); ++i)
+        entradas << lista->itemText(i);
+    QCOMPARE(entradas, QStringList({"30", "35", "40", "45"}));
+    auto* casilla = programa->Control<QCheckBox>(programa->Datos(), "ChkCemento");
+    QVERIFY(casilla->isChecked());
+    QCOMPARE(casilla->text(), QString("Cemento de endurecimiento rápido"));
+}
+
+void PruebaFrmDatos::lugares_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("contenedor");
+    QTest::addColumn<QRectF>("lugar");
+    QTest::newRow("FraMomentos") << "FraMomentos"
+                                 << "" << QRectF(360, 240, 3015, 1575);
+    QTest::newRow("FraHormigon") << "FraHormigon"
+                                 << "" << QRectF(360, 1920, 3015, 2295);
+    QTest::newRow("FraGeometria") << "FraGeometria"
+                                  << "" << QRectF(3720, 240, 2175, 2775);
+    QTest::newRow("LblM2") << "LblM2"
+                           << "FraMomentos" << QRectF(360, 750, 1095, 255);
+    QTest::newRow("TxtMkfrec") << "TxtMkfrec"
+                               << "FraMomentos" << QRectF(1560, 720, 1215, 285);
+    QTest::newRow("Cmbfck") << "Cmbfck"
+                            << "FraHormigon" << QRectF(1800, 360, 735, 315);
+    QTest::newRow("ChkCemento") << "ChkCemento"
+                                << "FraHormigon" << QRectF(600, 1080, 1935, 615);
+    QTest::newRow("Txtfckj") << "Txtfckj"
+                             << "FraHormigon" << QRectF(1800, 1680, 735, 285);
+    QTest::newRow("LblInerc") << "LblInerc"
+                              << "FraGeometria" << QRectF(240, 1830, 615, 255);
+    QTest::newRow("Txte0") << "Txte0"
+                           << "FraGeometria" << QRectF(960, 2280, 735, 285);
+}
+
+void PruebaFrmDatos::lugares() {
+    QFETCH(QString, control);
+    QFETCH(QString, contenedor);
+    QFETCH(QRectF, lugar);
+    auto* widget = programa->Control(programa->Datos(), qPrintable(control));
+    QVERIFY(widget);
+    if (!contenedor.isEmpty())
+        QCOMPARE(widget->parentWidget()->objectName(), contenedor);
+    else
+        QCOMPARE(widget->parentWidget(), programa->Datos().widget());
+    const QRectF r = EnTwips(widget->geometry());
+    COMPARAR_TWIPS(r.left(), lugar.left());
+    COMPARAR_TWIPS(r.top(), lugar.top());
+    COMPARAR_TWIPS(r.width(), lugar.width());
+    COMPARAR_TWIPS(r.height(), lugar.height());
+}
+
+void PruebaFrmDatos::rotulos_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("FraMomentos") << "FraMomentos"
+                                 << "Momentos";
+    QTest::newRow("FraHormigon") << "FraHormigon"
+                                 << "Material";
+    QTest::newRow("FraGeometria") << "FraGeometria"
+                                  << "Geometría";
+    QTest::newRow("LblM1") << "LblM1"
+                           << "M1 (KN·m)";
+    QTest::newRow("LblM2") << "LblM2"
+                           << "Mk,frec (KN·m)";
+    QTest::newRow("Label1") << "Label1"
+                            << "fck(MPa)";
+    QTest::newRow("Label3") << "Label3"
+                            << "Día j para tesar";
+    QTest::newRow("Lblfckj") << "Lblfckj"
+                             << "fck,j(MPa)";
+    QTest::newRow("LblInerc") << "LblInerc"
+                              << "Inerc.";
+    QTest::newRow("Lble0") << "Lble0"
+                           << "e0";
+    QTest::newRow("CmdCalcular") << "CmdCalcular"
+                                 << "&Calcular";
+}
+
+void PruebaFrmDatos::rotulos() {
+    QFETCH(QString, control);
+    QFETCH(QString, texto);
+    QWidget* widget = programa->Control(programa->Datos(), qPrintable(control));
+    QVERIFY(widget);
+    QFontMetrics fm(widget->font());
+    if (auto* marco = qobject_cast<QGroupBox*>(widget)) {
+        QCOMPARE(marco->title(), texto);
+    } else if (auto* rotulo = qobject_cast<QLabel*>(widget)) {
+        QCOMPARE(rotulo->text(), texto);
+        QVERIFY(rotulo->alignment() & Qt::AlignRight);
+        // The caption is readable whole in its box.
+        QVERIFY(fm.horizontalAdvance(texto) <= rotulo->contentsRect().width());
+        QVERIFY(fm.height() <= rotulo->contentsRect().height());
+    } else if (auto* boton = qobject_cast<QPushButton*>(widget)) {
+        QCOMPARE(boton->text(), texto);
+    }
+}
+
+void PruebaFrmDatos::SalirDelDia(const QString& texto) {
+    QLineEdit* dia = programa->Campo("TxtDia");
+    dia->setFocus(Qt::TabFocusReason);
+    dia->selectAll();
+    QTest::keyClicks(dia, texto);
+    if (texto.isEmpty())
+        QTest::keyClick(dia, Qt::Key_Delete);
+    QTest::keyClick(dia, Qt::Key_Tab);
+}
+
+void PruebaFrmDatos::fckjAlSalirDelDia_data() {
+    QTest::addColumn<QString>("dia");
+    QTest::addColumn<bool>("rapido");
+    QTest::addColumn<QString>("fck");
+    QTest::addColumn<QString>("fckj");
+    QTest::addColumn<QString>("diaDespues");
+    QTest::addColumn<QString>("aviso"); // the one message expected, or none
+
+    const QString fuera = "El día de tesado ha de estar entre 3 y 28 días";
+    QTest::newRow("día 3") << "3" << true << "40"
+                           << "22"
+                           << "3"
+                           << "";
+    QTest::newRow("día 28, normal") << "28" << false << "40"
+                                    << "40"
+                                    << "28"
+                                    << "";
+    QTest::newRow("día 7, normal") << "7" << false << "30"
+                                   << "19,5"
+                                   << "7"
+                                   << "";
+    QTest::newRow("día 7, rápido") << "7" << true << "40"
+                                   << "30"
+                                   << "7"
+                                   << "";
+    QTest::newRow("día 7.5, normal") << "7.5" << false << "40"
+                                     << "26,33"
+                                     << "7.5"
+                                     << "";
+    QTest::newRow("día 6, mitad al par") << "6" << false << "30"
+                                         << "17,62"
+                                         << "6"
+                                         << "";
+    QTest::newRow("día 2.99") << "2.99" << true << "40"
+                              << "30,95"
+                              << "9" << fuera;
+    QTest::newRow("día 28.01") << "28.01" << true << "40"
+                               << "30,95"
+                               << "9" << fuera;
+    QTest::newRow("día 0") << "0" << true << "40"
+                           << "30,95"
+                           << "9" << fuera;
+    QTest::newRow("día negativo") << "-4" << true << "40"
+                                  << "30,95"
+                                  << "9" << fuera;
+    QTest::newRow("día vacío") << "" << true << "40"
+                               << ""
+                               << ""
+                               << "El valor de «Día j para tesar» no es un número.";
+    QTest::newRow("día con letras") << "ocho" << true << "40"
+                                    << ""
+                                    << "ocho"
+                                    << "El valor de «Día j para tesar» no es un número.";
+}
+
+void PruebaFrmDatos::fckjAlSalirDelDia() {
+    QFETCH(QString, dia);
+    QFETCH(bool, rapido);
+    QFETCH(QString, fck);
+    QFETCH(QString, fckj);
+    QFETCH(QString, diaDespues);
+    QFETCH(QString, aviso);
+    QVERIFY(QTest::qWaitForWindowActive(programa->padre.get()));
+    // Set from code, which runs no handler; leaving the day field then evaluates all three.
+    programa->Control<QCheckBox>(programa->Datos(), "ChkCemento")->setChecked(rapido);
+    programa->Control<QComboBox>(programa->Datos(), "Cmbfck")->setEditText(fck);
+
+    SalirDelDia(dia);
+
+    QCOMPARE(programa->Campo("Txtfckj")->text(), fckj);
+    QCOMPARE(programa->Campo("TxtDia")->text(), diaDespues);
+    if (aviso.isEmpty()) {
+        QVERIFY(programa->mensajes->avisos.isEmpty());
+    } else {
+        QCOMPARE(programa->mensajes->avisos.size(), 1);
+        QCOMPARE(programa->mensajes->avisos[0].first, QString("Advertencia"));
+        QCOMPARE(programa->mensajes->avisos[0].second, aviso);
+    }
+    // The focus went on to the next control all the same.
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("ChkCemento"));
+}
+
+void PruebaFrmDatos::salirDelDiaSinEditarRecalcula() {
+    QVERIFY(QTest::qWaitForWindowActive(programa->padre.get()));
+    programa->Campo("Txtfckj")->setText("viejo");
+    QLineEdit* dia = programa->Campo("TxtDia");
+    dia->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(dia, Qt::Key_Tab);
+    QCOMPARE(programa->Campo("Txtfckj")->text(), QString("30,48"));
+}
+
+void PruebaFrmDatos::escribirEnElDiaNoRecalcula() {
+    QVERIFY(QTest::qWaitForWindowActive(programa->padre.get()));
+    QLineEdit* dia = programa->Campo("TxtDia");
+    dia->setFocus(Qt::TabFocusReason);
+    dia->selectAll();
+    QTest::keyClicks(dia, "3");
+    QCOMPARE(programa->Campo("Txtfckj")->text(), QString("30,48"));
+    // Enter calculates with the strength shown, not with the day that was not evaluated.
+    QTest::keyClick(dia, Qt::Key_Return);
+    QVERIFY(programa->Resultados().isVisible());
+    QCOMPARE(programa->padre->Calculo().Diseno().fckj, 30.48f);
+    QCOMPARE(programa->Campo("Txtfckj")->text(), QString("30,48"));
+}
+
+void PruebaFrmDatos::clicEnLaCasillaYEnSuRotulo() {
+    auto* casilla = programa->Control<QCheckBox>(programa->Datos(), "ChkCemento");
+    QTest::mouseClick(casilla, Qt::LeftButton, {}, QPoint(8, casilla->height() / 2));
+    QVERIFY(!casilla->isChecked());
+    QCOMPARE(programa->Campo("Txtfckj")->text(), QString("26,67"));
+    // A click on the wrapped caption, far from the box, toggles it as well.
+    QTest::mouseClick(casilla, Qt::LeftButton, {},
+                      QPoint(casilla->width() - 10, casilla->height() / 2));
+    QVERIFY(casilla->isChecked());
+    QCOMPARE(programa->Campo("Txtfckj")->text(), QString("30,48"));
+}
+
+void PruebaFrmDatos::elegirDeLaLista() {
+    QVERIFY(QTest::qWaitForWindowActive(programa->padre.get()));
+    auto* lista = programa->Control<QComboBox>(programa->Datos(), "Cmbfck");
+    lista->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(lista, Qt::Key_Down); // chooses the next entry, "45"
+    QCOMPARE(lista->currentText(), QString("45"));
+    QCOMPARE(programa->Campo("Txtfckj")->text(), QString("34,29"));
+    // Typing a strength chooses nothing: the shown strength stays.
+    lista->lineEdit()->selectAll();
+    QTest::keyClicks(lista->lineEdit(), "30");
+    QCOMPARE(programa->Campo("Txtfckj")->text(), QString("34,29"));
+}
+
+void PruebaFrmDatos::advertenciaConLaCajaReal() {
+    programa.reset();
+    FrmPadre padre; // the real message boxes
+    padre.show();
+    QVERIFY(QTest::qWaitForWindowActive(&padre));
+    auto* dia = padre.findChild<QLineEdit*>("TxtDia");
+    dia->setFocus(Qt::TabFocusReason);
+    dia->setText("30");
+
+    bool vista = false;
+    QTimer::singleShot(0, [&] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!caja)
+            return;
+        vista = true;
+        QCOMPARE(caja->windowTitle(), QString("Advertencia"));
+        QCOMPARE(caja->text(), QString("El día de tesado ha de estar entre 3 y 28 días"));
+        QCOMPARE(caja->icon(), QMessageBox::NoIcon);
+        QCOMPARE(caja->standardButtons(), QMessageBox::Ok);
+        caja->button(QMessageBox::Ok)->click();
+    });
+    QTest::keyClick(dia, Qt::Key_Tab);
+    QVERIFY(vista);
+    QCOMPARE(dia->text(), QString("9"));
+    QCOMPARE(padre.findChild<QLineEdit*>("Txtfckj")->text(), QString("30,95"));
+}
+
+void PruebaFrmDatos::seleccionAlEntrar_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("selecciona");
+    for (const char* campo : {"TxtM1", "TxtMkfrec", "TxtDia", "Txtvsup", "Txtvinf", "Txtcsup",
+                              "Txtcinf", "TxtInerc", "Txte0"})
+        QTest::newRow(campo) << campo << true;
+    QTest::newRow("Txtfckj, sin selección") << "Txtfckj" << false;
+}
+
+void PruebaFrmDatos::seleccionAlEntrar() {
+    QFETCH(QString, control);
+    QFETCH(bool, selecciona);
+    QVERIFY(QTest::qWaitForWindowActive(programa->padre.get()));
+    QLineEdit* campo = programa->Campo(qPrintable(control));
+    programa->Campo("TxtM1")->setFocus(); // start away from the field
+    if (control == "TxtM1")
+        programa->Campo("Txte0")->setFocus();
+    campo->deselect();
+    // Not by Tab, which a text box of the toolkit selects by itself.
+    campo->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(campo->hasSelectedText(), selecciona);
+    if (selecciona)
+        QCOMPARE(campo->selectedText(), campo->text());
+}
+
+void PruebaFrmDatos::seleccionAlEntrarConElRaton() {
+    QVERIFY(QTest::qWaitForWindowActive(programa->padre.get()));
+    QLineEdit* campo = programa->Campo("TxtMkfrec");
+    QTest::mouseClick(campo, Qt::LeftButton, {}, QPoint(5, campo->height() / 2));
+    QCOMPARE(QApplication::focusWidget(), campo);
+    QTRY_COMPARE(campo->selectedText(), QString("1750"));
+}
+
+void PruebaFrmDatos::ordenDeTabulacion() {
+    QVERIFY(QTest::qWaitForWindowActive(programa->padre.get()));
+    const QStringList esperado = {"TxtMkfrec", "Cmbfck",      "TxtDia",  "ChkCemento", "Txtfckj",
+                                  "Txtvsup",   "Txtvinf",     "Txtcsup", "Txtcinf",    "TxtInerc",
+                                  "Txte0",     "CmdCalcular", "TxtM1"};
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("TxtM1"));
+    QStringList visto;
+    for (int i = 0; i < esperado.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* foco = QApplication::focusWidget();
+        // The strength list's own text box stands for the list.
+        if (foco && qobject_cast<QComboBox*>(foco->parentWidget()))
+            foco = foco->parentWidget();
+        visto << (foco ? foco->objectName() : QString());
+    }
+    QCOMPARE(visto, esperado);
+}
+
+void PruebaFrmDatos::enterCalcula_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("tecla");
+    for (const char* campo :
+         {"TxtM1", "TxtMkfrec", "TxtDia", "Txtfckj", "Txtvsup", "Txtvinf", "Txtcsup", "Txtcinf",
+          "TxtInerc", "Txte0", "Cmbfck", "ChkCemento", "CmdCalcular"})
+        QTest::newRow(campo) << campo << int(Qt::Key_Return);
+    QTest::newRow("Txte0, Enter del teclado numérico") << "Txte0" << int(Qt::Key_Enter);
+}
+
+void PruebaFrmDatos::enterCalcula() {
+    QFETCH(QString, control);
+    QFETCH(int, tecla);
+    QVERIFY(QTest::qWaitForWindowActive(programa->padre.get()));
+    QWidget* widget = programa->Control(programa->Datos(), qPrintable(control));
+    widget->setFocus(Qt::TabFocusReason);
+    QWidget* destino = QApplication::focusWidget();
+    QVERIFY(destino);
+    QTest::keyClick(destino, Qt::Key(tecla));
+    QVERIFY(programa->Resultados().isVisible());
+    QVERIFY(!programa->Datos().isVisible());
+    QCOMPARE(programa->Resultado("TxtPmax")->text(), QString("2718,21"));
+}
+
+void PruebaFrmDatos::teclaDeAcceso() {
+    QVERIFY(QTest::qWaitForWindowActive(programa->padre.get()));
+    // Through the window, as the keyboard sends it, so that shortcuts are looked up.
+    QTest::keyClick(programa->padre->windowHandle(), Qt::Key_C, Qt::AltModifier);
+    // A button pressed by its access key clicks after a short animation.
+    QTRY_VERIFY(programa->Resultados().isVisible());
+}
+
+void PruebaFrmDatos::esquinaDeCalcular_data() {
+    QTest::addColumn<QSizeF>("interior");
+    QTest::newRow("diseñado") << QSizeF(6210, 4545);
+    QTest::newRow("mayor") << QSizeF(9000, 6000);
+    QTest::newRow("menor que el botón") << QSizeF(900, 300);
+}
+
+void PruebaFrmDatos::esquinaDeCalcular() {
+    QFETCH(QSizeF, interior);
+    FrmDatos& datos = programa->Datos();
+    const QSize marco = datos.size() - datos.widget()->size();
+    datos.resize(TamanoDeTwips(interior.width(), interior.height()) + marco);
+    QCOMPARE(datos.widget()->size(), TamanoDeTwips(interior.width(), interior.height()));
+    const QRectF boton = EnTwips(programa->Control(datos, "CmdCalcular")->geometry());
+    COMPARAR_TWIPS(boton.left(), interior.width() - 1215 - 20);
+    COMPARAR_TWIPS(boton.top(), interior.height() - 495 - 20);
+    // Nothing else moves with the form.
+    const QRectF marcoGeometria = EnTwips(programa->Control(datos, "FraGeometria")->geometry());
+    COMPARAR_TWIPS(marcoGeometria.left(), 3720);
+    COMPARAR_TWIPS(marcoGeometria.width(), 2175);
+}
+
+QTEST_MAIN(PruebaFrmDatos)
+#include "PruebaFrmDatos.moc"

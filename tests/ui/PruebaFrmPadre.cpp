@@ -1,0 +1,176 @@
+// The main window: its start-up placement, the placement of the two forms, Exit and closing.
+#include "Ayudas.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+
+using namespace pretensado;
+
+class PruebaFrmPadre : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { programa = std::make_unique<Programa>(); }
+    void cleanup() { programa.reset(); }
+
+    void pantallaConfigurada();
+    void arranque();
+    void focoInicial();
+    void resultadosCentradosEnCadaCalculo();
+    void salirRespondido_data();
+    void salirRespondido();
+    void salirConLaCajaReal_data();
+    void salirConLaCajaReal();
+    void cerrarLaVentanaNoPregunta();
+
+private:
+    std::unique_ptr<Programa> programa;
+};
+
+void PruebaFrmPadre::pantallaConfigurada() {
+    // Everything below assumes the configured screen; a different one is a broken set-up.
+    QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1024, 768));
+    QCOMPARE(TwipsPorPixel(), 15.0);
+}
+
+void PruebaFrmPadre::arranque() {
+    FrmPadre& padre = *programa->padre;
+    QCOMPARE(padre.windowTitle(), QString("Optimización de Pretensado"));
+    QVERIFY(!padre.findChild<QMenuBar*>());
+    QCOMPARE(padre.Area().background(), padre.Area().palette().brush(QPalette::Dark));
+    QVERIFY(!padre.isMinimized() && !padre.isMaximized());
+
+    const QRectF exterior = EnTwips(padre.frameGeometry());
+    COMPARAR_TWIPS(exterior.left(), 100);
+    COMPARAR_TWIPS(exterior.top(), 100);
+    COMPARAR_TWIPS(exterior.width(), 15160);
+    COMPARAR_TWIPS(exterior.height(), 10920);
+
+    FrmDatos& datos = programa->Datos();
+    QVERIFY(datos.isVisible());
+    QCOMPARE(datos.windowTitle(), QString("Datos necesarios"));
+    QCOMPARE(datos.mdiArea(), &padre.Area());
+    const QRectF hijo = EnTwips(datos.geometry());
+    COMPARAR_TWIPS(hijo.width(), 6255);
+    COMPARAR_TWIPS(hijo.height(), 4870);
+    COMPARAR_TWIPS(hijo.top(), 3025);
+    COMPARAR_TWIPS(hijo.left(), 4452.5);
+    // The results form does not exist before the first calculation.
+    QVERIFY(!padre.findChild<FrmResultados*>());
+}
+
+void PruebaFrmPadre::focoInicial() {
+    QVERIFY(QTest::qWaitForWindowActive(programa->padre.get()));
+    QCOMPARE(QApplication::focusWidget(), programa->Campo("TxtM1"));
+}
+
+void PruebaFrmPadre::resultadosCentradosEnCadaCalculo() {
+    programa->Calcular();
+    FrmResultados& resultados = programa->Resultados();
+    QVERIFY(resultados.isVisible());
+    QVERIFY(!programa->Datos().isVisible());
+    QCOMPARE(resultados.windowTitle(), QString("Resultados"));
+    const auto comprobar = [&] {
+        const QRectF r = EnTwips(resultados.geometry());
+        COMPARAR_TWIPS(r.width(), 10000);
+        COMPARAR_TWIPS(r.height(), 6225);
+        COMPARAR_TWIPS(r.top(), 2347.5);
+        COMPARAR_TWIPS(r.left(), 2580);
+    };
+    comprobar();
+
+    // The user moves and resizes both forms; only the results form is placed again.
+    resultados.setGeometry(10, 20, 500, 300);
+    programa->Control<QPushButton>(resultados, "CmdVolver")->click();
+    FrmDatos& datos = programa->Datos();
+    QVERIFY(datos.isVisible());
+    QVERIFY(!resultados.isVisible());
+    const QRect lugarDatos(30, 40, 450, 350);
+    datos.setGeometry(lugarDatos);
+    programa->Calcular();
+    comprobar();
+    programa->Control<QPushButton>(resultados, "CmdVolver")->click();
+    QCOMPARE(datos.geometry(), lugarDatos);
+}
+
+void PruebaFrmPadre::salirRespondido_data() {
+    QTest::addColumn<bool>("respuesta");
+    QTest::newRow("No") << false;
+    QTest::newRow("Sí") << true;
+}
+
+void PruebaFrmPadre::salirRespondido() {
+    QFETCH(bool, respuesta);
+    programa->Calcular();
+    FrmResultados& resultados = programa->Resultados();
+    const QString pmax = programa->Resultado("TxtPmax")->text();
+    QSignalSpy terminar(&programa->padre->Calculo(), &CalculoPretensado::Terminar);
+    programa->mensajes->respuesta = respuesta;
+
+    programa->Control<QPushButton>(resultados, "CmdSalir")->click();
+
+    QCOMPARE(programa->mensajes->preguntas.size(), 1);
+    QCOMPARE(programa->mensajes->preguntas[0].first, QString("Salir de Tesavig"));
+    QCOMPARE(programa->mensajes->preguntas[0].second, QString("Desea salir del programa?"));
+    QCOMPARE(terminar.size(), respuesta ? 1 : 0);
+    QCOMPARE(programa->padre->isVisible(), !respuesta);
+    if (!respuesta) {
+        QVERIFY(resultados.isVisible());
+        QCOMPARE(programa->Resultado("TxtPmax")->text(), pmax);
+    }
+}
+
+void PruebaFrmPadre::salirConLaCajaReal_data() {
+    QTest::addColumn<QMessageBox::StandardButton>("boton");
+    QTest::newRow("No") << QMessageBox::No;
+    QTest::newRow("Sí") << QMessageBox::Yes;
+    QTest::newRow("Enter, Sí por omisión") << QMessageBox::NoButton;
+}
+
+void PruebaFrmPadre::salirConLaCajaReal() {
+    QFETCH(QMessageBox::StandardButton, boton);
+    programa.reset();
+    FrmPadre padre; // the real message boxes
+    padre.show();
+    QVERIFY(QTest::qWaitForWindowActive(&padre));
+    padre.findChild<QPushButton*>("CmdCalcular")->click();
+    QSignalSpy terminar(&padre.Calculo(), &CalculoPretensado::Terminar);
+
+    bool vista = false;
+    QTimer::singleShot(0, [&] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!caja)
+            return;
+        vista = true;
+        QCOMPARE(caja->text(), QString("Desea salir del programa?"));
+        QCOMPARE(caja->windowTitle(), QString("Salir de Tesavig"));
+        QCOMPARE(caja->icon(), QMessageBox::NoIcon);
+        QCOMPARE(caja->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(caja->defaultButton(), caja->button(QMessageBox::Yes));
+        if (boton == QMessageBox::NoButton)
+            QTest::keyClick(caja, Qt::Key_Return);
+        else
+            caja->button(boton)->click();
+    });
+    padre.findChild<QPushButton*>("CmdSalir")->click();
+
+    QVERIFY(vista);
+    const bool sale = boton != QMessageBox::No;
+    QCOMPARE(terminar.size(), sale ? 1 : 0);
+    QCOMPARE(padre.isVisible(), !sale);
+}
+
+void PruebaFrmPadre::cerrarLaVentanaNoPregunta() {
+    programa->Calcular();
+    QVERIFY(programa->padre->close());
+    QVERIFY(!programa->padre->isVisible());
+    QVERIFY(programa->mensajes->preguntas.isEmpty());
+    QVERIFY(programa->mensajes->avisos.isEmpty());
+}
+
+QTEST_MAIN(PruebaFrmPadre)
+#include "PruebaFrmPadre.moc"

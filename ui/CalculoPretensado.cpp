@@ -1,0 +1,91 @@
+// The calculation run: window steps, reading the data, the results and the drawing.
+#include "CalculoPretensado.h"
+
+#include "FrmDatos.h"
+#include "FrmResultados.h"
+#include "Mensajes.h"
+#include "PicGrafico.h"
+#include "Texto.h"
+#include "Ventanas.h"
+
+#include <QMdiArea>
+
+namespace pretensado {
+
+namespace {
+constexpr double AnchoResultados = 10000;
+constexpr double AltoResultados = 6225;
+} // namespace
+
+CalculoPretensado::CalculoPretensado(const QWidget& ventana, QMdiArea& area, Mensajes& mensajes)
+    : ventana_(ventana), area_(area), mensajes_(mensajes) {
+    frmDatos_ = new FrmDatos(mensajes_, datos_);
+    area_.addSubWindow(frmDatos_);
+    frmDatos_->hide();
+    connect(frmDatos_, &FrmDatos::Calcular, this, &CalculoPretensado::Calcular);
+}
+
+CalculoPretensado::~CalculoPretensado() = default;
+
+FrmResultados& CalculoPretensado::Resultados() {
+    if (!frmResultados_) {
+        frmResultados_ = new FrmResultados;
+        area_.addSubWindow(frmResultados_);
+        frmResultados_->hide();
+        connect(frmResultados_, &FrmResultados::Volver, this, &CalculoPretensado::Volver);
+        connect(frmResultados_, &FrmResultados::Salir, this, &CalculoPretensado::Salir);
+        connect(&frmResultados_->Grafico(), &PicGrafico::MouseMove, this,
+                &CalculoPretensado::LeerCursor);
+    }
+    return *frmResultados_;
+}
+
+void CalculoPretensado::Calcular() {
+    frmDatos_->Ocultar();
+    FrmResultados& resultados = Resultados();
+    DimensionarExterior(resultados, AnchoResultados, AltoResultados);
+    Centrar(resultados, ventana_);
+    resultados.show();
+
+    const Esperado<DatosDiseno> leidos = LeerDatos(frmDatos_->Textos());
+    if (!leidos)
+        return MostrarFallo(leidos.error());
+    datos_ = *leidos;
+    const Esperado<Calculo> calculo = CalcularResultados(datos_);
+    if (!calculo)
+        return MostrarFallo(calculo.error());
+    const Esperado<EscalaGrafico> escala =
+        DibujarDiagrama(resultados.Grafico(), datos_, calculo->Resultado);
+    if (!escala)
+        return MostrarFallo(escala.error());
+    // Only a complete run shows its results and hands its scale to the read-out.
+    resultado_ = calculo->Resultado;
+    escala_ = *escala;
+    resultados.EscribirResultados(calculo->Textos);
+}
+
+void CalculoPretensado::Volver() {
+    if (frmResultados_)
+        frmResultados_->hide();
+    frmDatos_->show();
+}
+
+void CalculoPretensado::Salir() {
+    if (mensajes_.Pregunta("Salir de Tesavig", "Desea salir del programa?"))
+        emit Terminar();
+}
+
+void CalculoPretensado::MostrarFallo(const Fallo& fallo) {
+    mensajes_.Aviso("Error", Texto(fallo.Mensaje));
+    // Back to the entries, at the one that has to change.
+    Volver();
+    frmDatos_->EnfocarCampo(fallo.Control);
+}
+
+void CalculoPretensado::LeerCursor(double x, double) {
+    const LecturaCursor lectura =
+        pretensado::LeerCursor(x, escala_, frmDatos_->TextoE0().toStdString());
+    Resultados().EscribirLectura(lectura);
+}
+
+} // namespace pretensado

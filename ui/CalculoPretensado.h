@@ -1,0 +1,59 @@
+// The calculation run and the navigation between the two forms; it owns the design record,
+// the result record and the drawing scale for the whole run of the program.
+#pragma once
+
+#include "Calculos.h"
+#include "DatosDiseno.h"
+#include "Diagrama.h"
+#include "Esperado.h"
+
+#include <QObject>
+#include <memory>
+
+class QMdiArea;
+class QWidget;
+
+namespace pretensado {
+
+class FrmDatos;
+class FrmResultados;
+class Mensajes;
+
+class CalculoPretensado : public QObject {
+    Q_OBJECT
+public:
+    // The data form is created and loaded at once, hidden; the results form on the first
+    // calculation. Both are children of the area; the main window gives the centring.
+    CalculoPretensado(const QWidget& ventana, QMdiArea& area, Mensajes& mensajes);
+    ~CalculoPretensado() override;
+
+    FrmDatos& Datos() { return *frmDatos_; }
+    FrmResultados& Resultados();
+
+    const DatosDiseno& Diseno() const { return datos_; }
+    const ResultadoDiseno& Resultado() const { return resultado_; }
+    const EscalaGrafico& Escala() const { return escala_; }
+
+    void Calcular();
+    void Volver();
+    void Salir();
+
+signals:
+    // Exit was confirmed: the program ends.
+    void Terminar();
+
+private:
+    void MostrarFallo(const Fallo& fallo);
+    void LeerCursor(double x, double y);
+
+    const QWidget& ventana_;
+    QMdiArea& area_;
+    Mensajes& mensajes_;
+    DatosDiseno datos_;
+    ResultadoDiseno resultado_;
+    EscalaGrafico escala_;
+    FrmDatos* frmDatos_ = nullptr;
+    FrmResultados* frmResultados_ = nullptr;
+};
+
+} // namespace pretensado

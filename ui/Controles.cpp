@@ -1,0 +1,106 @@
+// The small controls of the forms.
+#include "Controles.h"
+
+#include "Twips.h"
+#include "Ventanas.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <algorithm>
+#include <cmath>
+
+namespace pretensado {
+
+namespace {
+constexpr int AnchoTrazo = 3;
+// Room around the segment for the stroke's width.
+constexpr int MargenTrazo = 2;
+} // namespace
+
+Linea::Linea(QWidget* contenedor, const QString& nombre, QPointF desde, QPointF hasta, Color color)
+    : QWidget(contenedor), desde_(desde), hasta_(hasta), color_(color) {
+    setObjectName(nombre);
+    // A stroke is drawn on its container: clicks go through to whatever lies beneath.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    const double left = std::min(desde.x(), hasta.x());
+    const double top = std::min(desde.y(), hasta.y());
+    const QRect caja =
+        RectDeTwips(left, top, std::abs(hasta.x() - desde.x()), std::abs(hasta.y() - desde.y()));
+    setGeometry(caja.adjusted(-MargenTrazo, -MargenTrazo, MargenTrazo, MargenTrazo));
+}
+
+void Linea::paintEvent(QPaintEvent*) {
+    QPainter pintor(this);
+    pintor.setRenderHint(QPainter::Antialiasing, false);
+    pintor.setPen(QPen(ColorDeBgr(color_), AnchoTrazo, Qt::SolidLine, Qt::FlatCap));
+    const QPointF origen(x(), y());
+    const auto local = [&](QPointF p) {
+        return QPointF(PixelesDeTwipsF(p.x()), PixelesDeTwipsF(p.y())) - origen;
+    };
+    pintor.drawLine(local(desde_), local(hasta_));
+}
+
+QRect CasillaMultilinea::RectTexto() const {
+    QStyleOptionButton opcion;
+    initStyleOption(&opcion);
+    const QRect indicador = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opcion, this);
+    const int separacion = style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &opcion, this);
+    QRect r = rect();
+    r.setLeft(indicador.right() + 1 + separacion);
+    return r;
+}
+
+void CasillaMultilinea::paintEvent(QPaintEvent*) {
+    QStylePainter pintor(this);
+    QStyleOptionButton opcion;
+    initStyleOption(&opcion);
+    QStyleOptionButton indicador = opcion;
+    indicador.rect = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opcion, this);
+    pintor.drawPrimitive(QStyle::PE_IndicatorCheckBox, indicador);
+
+    const int banderas = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    const QRect texto = RectTexto();
+    pintor.drawItemText(texto, banderas, opcion.palette, isEnabled(), text(), QPalette::WindowText);
+    if (hasFocus()) {
+        QStyleOptionFocusRect foco;
+        foco.initFrom(this);
+        foco.rect = fontMetrics().boundingRect(texto, banderas, text()).adjusted(-1, 0, 1, 0);
+        pintor.drawPrimitive(QStyle::PE_FrameFocusRect, foco);
+    }
+}
+
+bool CasillaMultilinea::hitButton(const QPoint& pos) const {
+    return rect().contains(pos);
+}
+
+QLabel* CrearRotulo(QWidget* contenedor, const QString& nombre, const QString& texto, double left,
+                    double top, double ancho, double alto, Qt::Alignment alineacion) {
+    auto* rotulo = new QLabel(texto, contenedor);
+    rotulo->setObjectName(nombre);
+    rotulo->setAlignment(alineacion | Qt::AlignVCenter);
+    Colocar(*rotulo, left, top, ancho, alto);
+    return rotulo;
+}
+
+QLineEdit* CrearCampo(QWidget* contenedor, const QString& nombre, const QString& texto, double left,
+                      double top, double ancho, double alto) {
+    auto* campo = new QLineEdit(texto, contenedor);
+    campo->setObjectName(nombre);
+    Colocar(*campo, left, top, ancho, alto);
+    return campo;
+}
+
+QPushButton* CrearBoton(QWidget* contenedor, const QString& nombre, const QString& texto,
+                        double left, double top, double ancho, double alto) {
+    auto* boton = new QPushButton(texto, contenedor);
+    boton->setObjectName(nombre);
+    boton->setAutoDefault(false);
+    Colocar(*boton, left, top, ancho, alto);
+    return boton;
+}
+
+} // namespace pretensado

@@ -1,0 +1,96 @@
+// The main window's Load and the end of the program.
+#include "FrmPadre.h"
+
+#include "CalculoPretensado.h"
+#include "FrmDatos.h"
+#include "Twips.h"
+#include "Ventanas.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QMdiArea>
+#include <QScreen>
+
+namespace pretensado {
+
+namespace {
+constexpr double MargenPantalla = 100;  // top and left of the main window
+constexpr double MenosAncho = 200;      // screen width less the main window's width
+constexpr double MenosAlto = 600;       // screen height less the main window's height
+constexpr double AltoExtraDatos = 1000; // added to the two left-hand frames' heights
+} // namespace
+
+FrmPadre::FrmPadre(std::unique_ptr<Mensajes> mensajes, QWidget* parent)
+    : QMainWindow(parent), mensajes_(std::move(mensajes)) {
+    setObjectName("FrmPadre");
+    setWindowTitle("Optimización de Pretensado");
+    area_ = new QMdiArea;
+    area_->setObjectName("AreaFrmPadre");
+    // The application-workspace colour: the style's dark shade of the window colour.
+    area_->setBackground(area_->palette().brush(QPalette::Dark));
+    setCentralWidget(area_);
+    Load();
+}
+
+FrmPadre::~FrmPadre() = default;
+
+void FrmPadre::Load() {
+    Colocar();
+    calculo_ = std::make_unique<CalculoPretensado>(*this, *area_, *mensajes_);
+    connect(calculo_.get(), &CalculoPretensado::Terminar, this, &FrmPadre::Terminar);
+    ColocarDatos();
+}
+
+void FrmPadre::Colocar() {
+    // The whole screen, as the screen's width and height, not the part free of panels.
+    const QRect pantalla = screen()->geometry();
+    const double ancho = TwipsDePixeles(pantalla.width()) - MenosAncho;
+    const double alto = TwipsDePixeles(pantalla.height()) - MenosAlto;
+    exterior_ =
+        RectDeTwips(MargenPantalla, MargenPantalla, ancho, alto).translated(pantalla.topLeft());
+    // The inner size is the outer one less the frame known so far; a window manager may add
+    // its frame only once the window is shown, and AjustarAlMarco then corrects the size.
+    const QSize marco = frameGeometry().size() - geometry().size();
+    move(exterior_.topLeft());
+    resize(exterior_.size() - marco);
+}
+
+void FrmPadre::ColocarDatos() {
+    FrmDatos& datos = calculo_->Datos();
+    const QRectF momentos = GeometriaTwips(datos.FraMomentos());
+    const QRectF hormigon = GeometriaTwips(datos.FraHormigon());
+    const QRectF geometria = GeometriaTwips(datos.FraGeometria());
+    DimensionarExterior(datos, geometria.width() + geometria.left() + hormigon.left(),
+                        momentos.height() + hormigon.height() + AltoExtraDatos);
+    Centrar(datos, *this);
+    datos.show();
+}
+
+void FrmPadre::AjustarAlMarco() {
+    if (marcoAjustado_ || !isVisible())
+        return;
+    const QSize marco = frameGeometry().size() - geometry().size();
+    if (marco.isEmpty())
+        return;
+    // Once, when the window manager's frame first appears: keep the chosen outer size.
+    marcoAjustado_ = true;
+    resize(exterior_.size() - marco);
+}
+
+void FrmPadre::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    AjustarAlMarco();
+}
+
+void FrmPadre::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    AjustarAlMarco();
+}
+
+void FrmPadre::Terminar() {
+    // Every window closes and the event loop ends; nothing else runs.
+    QApplication::closeAllWindows();
+    QCoreApplication::quit();
+}
+
+} // namespace pretensado
