@@ -26,6 +26,7 @@ Linea::Linea(QWidget* contenedor, const QString& nombre, QPointF desde, QPointF 
     setObjectName(nombre);
     // A stroke is drawn on its container: clicks go through to whatever lies beneath.
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    lower(); // on the container's background, beneath every control
     const double left = std::min(desde.x(), hasta.x());
     const double top = std::min(desde.y(), hasta.y());
     const QRect caja =
