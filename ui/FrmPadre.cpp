@@ -32,7 +32,10 @@ FrmPadre::FrmPadre(std::unique_ptr<Mensajes> mensajes, QWidget* parent)
     Load();
 }
 
-FrmPadre::~FrmPadre() = default;
+FrmPadre::~FrmPadre() {
+    // The forms go first: while they close they may still reach the run and the message boxes.
+    delete takeCentralWidget();
+}
 
 void FrmPadre::Load() {
     Colocar();
