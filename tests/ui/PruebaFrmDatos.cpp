@@ -32,6 +32,7 @@ private slots:
     void salirDelDiaSinEditarRecalcula();
     void escribirEnElDiaNoRecalcula();
     void clicEnLaCasillaYEnSuRotulo();
+    void rotuloDeLaCasillaEnSuCaja();
     void elegirDeLaLista();
     void advertenciaConLaCajaReal();
 
@@ -313,6 +314,18 @@ void PruebaFrmDatos::clicEnLaCasillaYEnSuRotulo() {
                       QPoint(casilla->width() - 10, casilla->height() / 2));
     QVERIFY(casilla->isChecked());
     QCOMPARE(programa->Campo("Txtfckj")->text(), QString("30,48"));
+}
+
+void PruebaFrmDatos::rotuloDeLaCasillaEnSuCaja() {
+    auto* casilla = programa->Control<CasillaMultilinea>(programa->Datos(), "ChkCemento");
+    QVERIFY(casilla);
+    // Wrapped, the caption stays within the box beside the indicator.
+    const QRect caja = casilla->RectTexto();
+    QVERIFY(casilla->rect().contains(caja));
+    const QRect ocupado =
+        QFontMetrics(casilla->font()).boundingRect(caja, Qt::TextWordWrap, casilla->text());
+    QVERIFY(ocupado.width() <= caja.width());
+    QVERIFY(ocupado.height() <= caja.height());
 }
 
 void PruebaFrmDatos::elegirDeLaLista() {
