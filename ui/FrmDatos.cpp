@@ -145,11 +145,11 @@ void FrmDatos::CrearGeometria(QWidget* interior) {
 }
 
 void FrmDatos::FijarOrdenTabulacion() {
-    const QWidget* orden[] = {txtM1_,    txtMkfrec_, cmbfck_,     txtDia_,  chkCemento_,
+    QWidget* const orden[] = {txtM1_,    txtMkfrec_, cmbfck_,     txtDia_,  chkCemento_,
                               txtfckj_,  txtvsup_,   txtvinf_,    txtcsup_, txtcinf_,
                               txtInerc_, txte0_,     cmdCalcular_};
     for (std::size_t i = 1; i < std::size(orden); ++i)
-        QWidget::setTabOrder(const_cast<QWidget*>(orden[i - 1]), const_cast<QWidget*>(orden[i]));
+        QWidget::setTabOrder(orden[i - 1], orden[i]);
 }
 
 void FrmDatos::Load() {

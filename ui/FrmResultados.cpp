@@ -119,11 +119,10 @@ void FrmResultados::CrearLeyenda(QWidget* interior) {
 }
 
 void FrmResultados::FijarOrdenTabulacion() {
-    QWidget* orden[] = {txtPmin_,    cmdSalir_, cmdVolver_, picGrafico_, txtDiferencia_,
-                        txtDifPorc_, txtP12_,   txte12_,    txte23_,     txtP23_};
-    QWidget::setTabOrder(txtPmin_, txtPmax_);
-    QWidget::setTabOrder(txtPmax_, cmdSalir_);
-    for (std::size_t i = 2; i < std::size(orden); ++i)
+    QWidget* const orden[] = {txtPmin_,    txtPmax_,       cmdSalir_,   cmdVolver_,
+                              picGrafico_, txtDiferencia_, txtDifPorc_, txtP12_,
+                              txte12_,     txte23_,        txtP23_};
+    for (std::size_t i = 1; i < std::size(orden); ++i)
         QWidget::setTabOrder(orden[i - 1], orden[i]);
 }
 
