@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace pretensado {
 
@@ -162,7 +164,8 @@ void FrmDatos::CalcularFckj() {
         pretensado::CalcularFckj(cmbfck_->currentText().toStdString(),
                                  txtDia_->text().toStdString(), chkCemento_->isChecked());
     datos_.fck = r.fck;
-    if (r.fckj)
+    // The record holds it in single precision; a strength beyond that range is not stored.
+    if (r.fckj && std::fabs(*r.fckj) <= std::numeric_limits<float>::max())
         datos_.fckj = static_cast<float>(*r.fckj);
     if (r.Advertencia)
         mensajes_.Aviso(Texto(TituloAdvertenciaDia), Texto(TextoAdvertenciaDia));
