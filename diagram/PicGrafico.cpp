@@ -49,8 +49,9 @@ bool RecortarSegmento(QPointF& a, QPointF& b, const QRectF& r) {
 } // namespace
 
 PicGrafico::PicGrafico(QWidget* parent) : QFrame(parent) {
-    // A thin sunken border, like a picture box.
-    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // A thin border all round, like a picture box; a plain sunken panel would lose its light edges
+    // against the white inside.
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setLineWidth(1);
     // The background is the palette's base (white in the standard scheme) and the foreground its
     // text colour, the pair that the palette keeps readable together.
