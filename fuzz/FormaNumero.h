@@ -1,6 +1,11 @@
-// The shape of the system's number texts, checked character by character (no parsing).
+// The shape of the system's number texts, checked character by character, and whether the number
+// entry reads them back.
 #pragma once
 
+#include "NumeroTexto.h"
+
+#include <cfloat>
+#include <cmath>
 #include <string_view>
 
 namespace pretensado::fuzz {
@@ -33,6 +38,18 @@ inline bool TieneFormaNumero(std::string_view t, char separador, bool blanco) {
     while (i < t.size() && t[i] >= '0' && t[i] <= '9')
         ++i;
     return i == t.size() && i > inicioDecimal && t.back() != '0';
+}
+
+// A result text reads back through the number entry. A range field computed in double precision
+// (TxtPmax, TxtDiferencia, TxtDifPorc) may hold a value beyond float range, which the number entry
+// refuses: it must then be a finite double in the comma format.
+inline bool SeLeeComoResultado(std::string_view t, bool doble) {
+    if (LeerNumero(t))
+        return true;
+    if (!doble)
+        return false;
+    const auto v = LeerNumeroComa(t);
+    return v && std::isfinite(*v) && std::fabs(*v) > FLT_MAX;
 }
 
 } // namespace pretensado::fuzz

@@ -41,10 +41,10 @@ std::vector<std::string_view> Lineas(std::string_view texto) {
 }
 
 // A result field holds a number that the number entry reads back, in display form.
-void ComprobarTextoNumero(const std::string& texto, std::string_view campo) {
+void ComprobarTextoNumero(const std::string& texto, std::string_view campo, bool doble = false) {
     const std::string detalle = std::string(campo) + " = \"" + texto + "\"";
     Comprobar(TieneFormaNumero(texto, ',', false), "forma de número en un resultado", detalle);
-    Comprobar(LeerNumero(texto).has_value(), "el resultado se lee como número", detalle);
+    Comprobar(SeLeeComoResultado(texto, doble), "el resultado se lee como número", detalle);
 }
 
 void ComprobarResultados(const DatosDiseno& d, const Calculo& c) {
@@ -64,7 +64,7 @@ void ComprobarResultados(const DatosDiseno& d, const Calculo& c) {
                   "con \"No corta\" los otros tres campos quedan vacíos");
     } else {
         for (const auto& [texto, campo] : rango)
-            ComprobarTextoNumero(*texto, campo);
+            ComprobarTextoNumero(*texto, campo, texto != &t.TxtPmin);
     }
 
     // Where the eccentricity line is parallel to a limit line, the placeholder force stands in the

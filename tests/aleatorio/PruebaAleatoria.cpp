@@ -318,7 +318,10 @@ void PruebaAleatoria::Comprobar() {
         if (t.empty() || texto == QStringLiteral("No corta"))
             continue;
         QVERIFY2(fuzz::TieneFormaNumero(t, ',', false), detalle.constData());
-        QVERIFY2(LeerNumero(t).has_value(), detalle.constData());
+        const bool doble = QByteArrayView(nombre) == "TxtPmax" ||
+                           QByteArrayView(nombre) == "TxtDiferencia" ||
+                           QByteArrayView(nombre) == "TxtDifPorc";
+        QVERIFY2(fuzz::SeLeeComoResultado(t, doble), detalle.constData());
         if (paralela)
             QVERIFY2(t != "1000000000000" && t != "999999995904", detalle.constData());
     }
