@@ -15,6 +15,7 @@
 #include <iomanip>
 #include <iostream>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,25 +30,40 @@ struct Diferencia {
     friend bool operator<(const Diferencia& a, const Diferencia& b) { return a.bits < b.bits; }
 };
 
-// Walks bit patterns [desde, hasta) and notes every finite float whose text changes.
+// What one display text gives when read back and shown again; nothing when it is the same text.
+std::optional<std::string> OtroTexto(const std::string& primero, std::uint32_t bits) {
+    const auto leido = LeerNumero(primero);
+    if (!leido)
+        return std::string();
+    // The display form is a function of the value: the same float shows the same text.
+    if (std::bit_cast<std::uint32_t>(*leido) == bits)
+        return std::nullopt;
+    std::string segundo = TextoPantalla(*leido);
+    if (segundo == primero)
+        return std::nullopt;
+    return segundo;
+}
+
+// Walks bit patterns [desde, hasta) and notes every finite float whose text changes. Neighbouring
+// floats mostly share their text, and the same text reads back the same way, so it is read back
+// only when it changes.
 void Recorrer(std::uint64_t desde, std::uint64_t hasta, std::vector<Diferencia>& salida) {
+    std::string anterior;
+    std::optional<std::string> otroAnterior;
+    bool hayAnterior = false;
     for (std::uint64_t b = desde; b < hasta; ++b) {
         const auto bits = static_cast<std::uint32_t>(b);
         const float f = std::bit_cast<float>(bits);
         if (!std::isfinite(f))
             continue;
-        const std::string primero = TextoPantalla(f);
-        const auto leido = LeerNumero(primero);
-        if (!leido) {
-            salida.push_back({bits, primero, {}});
-            continue;
+        std::string primero = TextoPantalla(f);
+        if (!hayAnterior || primero != anterior) {
+            otroAnterior = OtroTexto(primero, bits);
+            anterior = std::move(primero);
+            hayAnterior = true;
         }
-        // The display form is a function of the value: the same float shows the same text.
-        if (std::bit_cast<std::uint32_t>(*leido) == bits)
-            continue;
-        std::string segundo = TextoPantalla(*leido);
-        if (segundo != primero)
-            salida.push_back({bits, primero, std::move(segundo)});
+        if (otroAnterior)
+            salida.push_back({bits, anterior, *otroAnterior});
     }
 }
 
