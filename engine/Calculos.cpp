@@ -12,9 +12,12 @@ using namespace aritmetica;
 
 constexpr double Infinito = std::numeric_limits<double>::infinity();
 
-// A checked quotient: a zero divisor or a result that is not finite is a failure.
+// A checked quotient: an operand that overflowed, a zero divisor or a result that is not finite
+// is a failure. An overflowed divisor would otherwise turn into a quotient of zero.
 template <typename N, typename D>
 Esperado<decltype(N{} / D{})> Cociente(N numerador, D divisor, const std::string& que) {
+    if (!Finito(numerador) || !Finito(divisor))
+        return FueraDeRango(que);
     if (divisor == 0)
         return DivideCero(que);
     const auto valor = numerador / divisor;
@@ -58,6 +61,8 @@ Esperado<Calculo> CalcularResultados(const DatosDiseno& d) {
     if (d.vsup == 0)
         return DivisorCero("vsup", "la tensión de la fibra superior", "Txtvsup");
     const float sumaNucleo = d.cinf + d.csup;
+    if (!Finito(sumaNucleo))
+        return FueraDeRango("cinf + csup");
     if (sumaNucleo == 0)
         return Fallo{"cinf + csup es cero: las cuatro rectas son paralelas y no se cortan.",
                      "Txtcinf"};
@@ -67,6 +72,10 @@ Esperado<Calculo> CalcularResultados(const DatosDiseno& d) {
     const double fck = *fckLeido;
     const float FV = d.FactorVacio;
     const double FS = d.FactorServicio;
+
+    // A divisor inside the vertex 2-3; the others inside the formulas are formed in double.
+    if (!Finito(d.vinf * FV))
+        return FueraDeRango("la tensión de la fibra inferior en vacío");
 
     Calculo c;
     ResultadoDiseno& r = c.Resultado;

@@ -148,7 +148,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "TxtInerc"},
         CasoFallo{"DesbordaElFloat",
                   [](TextosDatos& t) { t.TxtInerc = "100000000000000000000000000000000000"; },
-                  "rango", ""}),
+                  "rango", ""},
+        // e0 − cinf overflows single precision: no force of zero may come of it.
+        CasoFallo{"DivisorDesbordado",
+                  [](TextosDatos& t) {
+                      t.Txte0 = "300000000000000000000000000000000000000";
+                      t.Txtcinf = "-300000000000000000000000000000000000000";
+                      t.Txtcsup = "310000000000000000000000000000000000000";
+                  },
+                  "rango", ""},
+        CasoFallo{"NucleoDesbordado",
+                  [](TextosDatos& t) {
+                      t.Txtcinf = "300000000000000000000000000000000000000";
+                      t.Txtcsup = "300000000000000000000000000000000000000";
+                  },
+                  "cinf + csup", ""}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 } // namespace
