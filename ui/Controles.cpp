@@ -4,6 +4,7 @@
 #include "Twips.h"
 #include "Ventanas.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -85,6 +86,14 @@ QLabel* CrearRotulo(QWidget* contenedor, const QString& nombre, const QString& t
     rotulo->setAlignment(alineacion | Qt::AlignVCenter);
     Colocar(*rotulo, left, top, ancho, alto);
     return rotulo;
+}
+
+QGroupBox* CrearMarco(QWidget* contenedor, const QString& nombre, const QString& titulo,
+                      double left, double top, double ancho, double alto) {
+    auto* marco = new QGroupBox(titulo, contenedor);
+    marco->setObjectName(nombre);
+    Colocar(*marco, left, top, ancho, alto);
+    return marco;
 }
 
 QLineEdit* CrearCampo(QWidget* contenedor, const QString& nombre, const QString& texto, double left,

@@ -8,11 +8,16 @@
 #include <QPointF>
 #include <QString>
 
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace pretensado {
+
+// The heights in twips of a single-line text box and of a one-line label on both forms.
+inline constexpr double AltoCampo = 285;
+inline constexpr double AltoRotulo = 255;
 
 // A straight solid stroke 3 pixels wide between two points in twips of its container.
 class Linea : public QWidget {
@@ -46,6 +51,8 @@ protected:
     bool hitButton(const QPoint& pos) const override;
 };
 
+QGroupBox* CrearMarco(QWidget* contenedor, const QString& nombre, const QString& titulo,
+                      double left, double top, double ancho, double alto);
 QLabel* CrearRotulo(QWidget* contenedor, const QString& nombre, const QString& texto, double left,
                     double top, double ancho, double alto,
                     Qt::Alignment alineacion = Qt::AlignRight);

@@ -24,17 +24,6 @@ namespace pretensado {
 
 namespace {
 
-constexpr double AltoCampo = 285;
-constexpr double AltoRotulo = 255;
-
-QGroupBox* CrearMarco(QWidget* interior, const QString& nombre, const QString& titulo, double left,
-                      double top, double ancho, double alto) {
-    auto* marco = new QGroupBox(titulo, interior);
-    marco->setObjectName(nombre);
-    Colocar(*marco, left, top, ancho, alto);
-    return marco;
-}
-
 bool EsEnter(const QEvent* evento) {
     if (evento->type() != QEvent::KeyPress)
         return false;

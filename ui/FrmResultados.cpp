@@ -15,11 +15,6 @@
 
 namespace pretensado {
 
-namespace {
-constexpr double AltoCampo = 285;
-constexpr double AltoRotulo = 255;
-} // namespace
-
 FrmResultados::FrmResultados(QWidget* parent) : QMdiSubWindow(parent) {
     setObjectName("FrmResultados");
     setWindowTitle("Resultados");
@@ -48,9 +43,8 @@ FrmResultados::~FrmResultados() {
 }
 
 void FrmResultados::CrearPretensado(QWidget* interior) {
-    auto* marco = new QGroupBox("Pretensado posible", interior);
-    marco->setObjectName("FraPretensado");
-    Colocar(*marco, 240, 120, 2895, 4095);
+    QGroupBox* marco =
+        CrearMarco(interior, "FraPretensado", "Pretensado posible", 240, 120, 2895, 4095);
 
     struct Fila {
         const char* rotulo;
