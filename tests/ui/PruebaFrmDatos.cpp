@@ -360,6 +360,7 @@ void PruebaFrmDatos::advertenciaConLaCajaReal() {
         QCOMPARE(caja->text(), QString("El día de tesado ha de estar entre 3 y 28 días"));
         QCOMPARE(caja->icon(), QMessageBox::NoIcon);
         QCOMPARE(caja->standardButtons(), QMessageBox::Ok);
+        QCOMPARE(caja->button(QMessageBox::Ok)->text(), QString("Aceptar"));
         caja->button(QMessageBox::Ok)->click();
     });
     QTest::keyClick(dia, Qt::Key_Tab);

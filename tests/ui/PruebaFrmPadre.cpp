@@ -151,6 +151,8 @@ void PruebaFrmPadre::salirConLaCajaReal() {
         QCOMPARE(caja->icon(), QMessageBox::NoIcon);
         QCOMPARE(caja->standardButtons(), QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(caja->defaultButton(), caja->button(QMessageBox::Yes));
+        QCOMPARE(caja->button(QMessageBox::Yes)->text(), QString("&Sí"));
+        QCOMPARE(caja->button(QMessageBox::No)->text(), QString("&No"));
         if (boton == QMessageBox::NoButton)
             QTest::keyClick(caja, Qt::Key_Return);
         else
