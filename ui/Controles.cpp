@@ -13,6 +13,7 @@
 #include <QStylePainter>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace pretensado {
 
@@ -20,6 +21,17 @@ namespace {
 constexpr int AnchoTrazo = 3;
 // Room around the segment for the stroke's width.
 constexpr int MargenTrazo = 2;
+
+// A control of kind T with its object name, at its place in twips in its container.
+template <typename T, typename... Argumentos>
+T* Crear(QWidget* contenedor, const QString& nombre, double left, double top, double ancho,
+         double alto, Argumentos&&... argumentos) {
+    auto* control = new T(std::forward<Argumentos>(argumentos)..., contenedor);
+    control->setObjectName(nombre);
+    Colocar(*control, left, top, ancho, alto);
+    return control;
+}
+
 } // namespace
 
 Linea::Linea(QWidget* contenedor, const QString& nombre, QPointF desde, QPointF hasta, Color color)
@@ -81,35 +93,25 @@ bool CasillaMultilinea::hitButton(const QPoint& pos) const {
 
 QLabel* CrearRotulo(QWidget* contenedor, const QString& nombre, const QString& texto, double left,
                     double top, double ancho, double alto, Qt::Alignment alineacion) {
-    auto* rotulo = new QLabel(texto, contenedor);
-    rotulo->setObjectName(nombre);
+    auto* rotulo = Crear<QLabel>(contenedor, nombre, left, top, ancho, alto, texto);
     rotulo->setAlignment(alineacion | Qt::AlignVCenter);
-    Colocar(*rotulo, left, top, ancho, alto);
     return rotulo;
 }
 
 QGroupBox* CrearMarco(QWidget* contenedor, const QString& nombre, const QString& titulo,
                       double left, double top, double ancho, double alto) {
-    auto* marco = new QGroupBox(titulo, contenedor);
-    marco->setObjectName(nombre);
-    Colocar(*marco, left, top, ancho, alto);
-    return marco;
+    return Crear<QGroupBox>(contenedor, nombre, left, top, ancho, alto, titulo);
 }
 
 QLineEdit* CrearCampo(QWidget* contenedor, const QString& nombre, const QString& texto, double left,
                       double top, double ancho, double alto) {
-    auto* campo = new QLineEdit(texto, contenedor);
-    campo->setObjectName(nombre);
-    Colocar(*campo, left, top, ancho, alto);
-    return campo;
+    return Crear<QLineEdit>(contenedor, nombre, left, top, ancho, alto, texto);
 }
 
 QPushButton* CrearBoton(QWidget* contenedor, const QString& nombre, const QString& texto,
                         double left, double top, double ancho, double alto) {
-    auto* boton = new QPushButton(texto, contenedor);
-    boton->setObjectName(nombre);
+    auto* boton = Crear<QPushButton>(contenedor, nombre, left, top, ancho, alto, texto);
     boton->setAutoDefault(false);
-    Colocar(*boton, left, top, ancho, alto);
     return boton;
 }
 
