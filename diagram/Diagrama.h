@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Calculos.h"
+#include "Color.h"
 #include "Esperado.h"
 
 #include <array>
@@ -20,14 +21,6 @@ struct EscalaGrafico {
     double MargenX = 0;       // kN added to every P before it is scaled
     std::int32_t MargenY = 0; // kN·m added to every P·e before it is scaled
 };
-
-// A colour as 0xBBGGRR: red in the low byte, blue in the high byte.
-using Color = std::uint32_t;
-inline constexpr Color ColorRecta1 = 0xFF0000;        // blue
-inline constexpr Color ColorRecta2 = 0xFF00FF;        // magenta
-inline constexpr Color ColorRecta3 = 0x0000FF;        // red
-inline constexpr Color ColorRecta4 = 0x00FF00;        // green
-inline constexpr Color ColorExcentricidad = 0x0080FF; // orange
 
 // A straight segment in drawing units; no colour means the area's foreground colour.
 struct Segmento {

@@ -1,6 +1,7 @@
 // The drawing area: twips coordinates, clear, segments, clipping; it keeps its drawing.
 #include "PicGrafico.h"
 
+#include "ColorQt.h"
 #include "Twips.h"
 
 #include <QMouseEvent>
@@ -12,12 +13,6 @@
 namespace pretensado {
 
 namespace {
-
-QColor ColorDeValor(Color c) {
-    // 0xBBGGRR: red in the low byte.
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                  static_cast<int>((c >> 16) & 0xFF));
-}
 
 // Cuts the segment a–b to the rectangle (Liang–Barsky), in double precision, so that the
 // painter never receives the far ends of lines that run well outside the area.
@@ -106,7 +101,7 @@ void PicGrafico::paintEvent(QPaintEvent* event) {
         QPointF b = origen + QPointF(PixelesDeTwipsF(s.x2), PixelesDeTwipsF(s.y2));
         if (!RecortarSegmento(a, b, limite))
             continue;
-        QPen pluma(s.color ? ColorDeValor(*s.color) : ColorPrimerPlano());
+        QPen pluma(s.color ? ColorDeBgr(*s.color) : ColorPrimerPlano());
         pluma.setCosmetic(true);
         pluma.setWidth(1);
         pluma.setStyle(Qt::SolidLine);

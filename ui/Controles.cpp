@@ -1,6 +1,7 @@
 // The small controls of the forms.
 #include "Controles.h"
 
+#include "ColorQt.h"
 #include "Twips.h"
 #include "Ventanas.h"
 

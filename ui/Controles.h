@@ -2,7 +2,7 @@
 // helpers that create a named control at its place in twips.
 #pragma once
 
-#include "Diagrama.h"
+#include "Color.h"
 
 #include <QCheckBox>
 #include <QPointF>

@@ -36,8 +36,4 @@ void Centrar(QMdiSubWindow& hijo, const QWidget& padre) {
     Mover(hijo, (exterior.width() - propio.width()) / 2, (exterior.height() - propio.height()) / 2);
 }
 
-QColor ColorDeBgr(Color color) {
-    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
-}
-
 } // namespace pretensado

@@ -1,9 +1,6 @@
 // Places, sizes and centres windows and controls in twips, through the one twips conversion.
 #pragma once
 
-#include "Diagrama.h"
-
-#include <QColor>
 #include <QRectF>
 
 class QMdiSubWindow;
@@ -26,8 +23,5 @@ void DimensionarExterior(QMdiSubWindow& hijo, double ancho, double alto);
 // Half the difference of the outer sizes, counted from the parent's inner area; the child's
 // size is read back as it was really taken.
 void Centrar(QMdiSubWindow& hijo, const QWidget& padre);
-
-// A colour given as 0xBBGGRR.
-QColor ColorDeBgr(Color color);
 
 } // namespace pretensado
