@@ -4,7 +4,7 @@
 # release and changes with it. PRETENSADO_ID names the desktop entry, the AppStream component and,
 # on Wayland, the window (reverse domain name, as the desktop conventions ask).
 set(PRETENSADO_FECHA_VERSION "2026-12-22")
-set(PRETENSADO_ID "io.github.pretensado.Pretensado")
+set(PRETENSADO_ID "io.github.pretensado.pretensado")
 
 # VersionPretensado.h for app/, ui/ and lote/: link pretensado_version.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/VersionPretensado.h.in
