@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds from nothing and runs every test: the normal build, the same
-# tests under AddressSanitizer and UndefinedBehaviorSanitizer, each fuzz target for a bounded time
-# with libFuzzer, and the exhaustive check over every float. Any failure fails the whole run.
+# Installs what is needed, builds from nothing and runs every test: the normal build, its install
+# and Debian package, the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, each
+# fuzz target for a bounded time with libFuzzer, and the exhaustive check over every float. Any
+# failure fails the whole run.
 #
 # PRETENSADO_FUZZ_SEGUNDOS sets the time of each fuzz target (60 s unless set).
 set -euo pipefail
@@ -34,6 +35,9 @@ build="$raiz/build/tests"
 configurar "$build"
 cmake --build "$build" --parallel "$nucleos"
 probar "$build" -LE exhaustivo
+
+etapa "Instalación, validadores y paquete de Debian"
+bash "$raiz/scripts/probar_instalacion.sh" "$build"
 
 etapa "Compilación con sanitizers (address, undefined, float-cast-overflow, float-divide-by-zero)"
 build_san="$raiz/build/tests-sanitizers"
