@@ -35,7 +35,7 @@ FrmResultados& CalculoPretensado::Resultados() {
         connect(frmResultados_, &FrmResultados::Volver, this, &CalculoPretensado::Volver);
         connect(frmResultados_, &FrmResultados::Salir, this, &CalculoPretensado::Salir);
         connect(&frmResultados_->Grafico(), &PicGrafico::MouseMove, this,
-                &CalculoPretensado::LeerCursor);
+                &CalculoPretensado::MostrarLectura);
     }
     return *frmResultados_;
 }
@@ -82,9 +82,8 @@ void CalculoPretensado::MostrarFallo(const Fallo& fallo) {
     frmDatos_->EnfocarCampo(fallo.Control);
 }
 
-void CalculoPretensado::LeerCursor(double x, double) {
-    const LecturaCursor lectura =
-        pretensado::LeerCursor(x, escala_, frmDatos_->TextoE0().toStdString());
+void CalculoPretensado::MostrarLectura(double x, double) {
+    const LecturaCursor lectura = LeerCursor(x, escala_, frmDatos_->TextoE0().toStdString());
     Resultados().EscribirLectura(lectura);
 }
 

@@ -44,7 +44,8 @@ signals:
 
 private:
     void MostrarFallo(const Fallo& fallo);
-    void LeerCursor(double x, double y);
+    // The read-out for the cursor at x in the drawing area.
+    void MostrarLectura(double x, double y);
 
     const QWidget& ventana_;
     QMdiArea& area_;

@@ -1,17 +1,18 @@
-// The small controls the forms are made of: strokes, a check box whose caption wraps, and
-// helpers that create a named control at its place in twips.
+// The small controls the forms are made of, and the one table from which a form creates them:
+// strokes, a check box whose caption wraps, a text box that selects on entry and reports leaving,
+// the form's inner area that keeps its buttons in the corner; the focus order.
 #pragma once
 
 #include "Color.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPointF>
 #include <QString>
-
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include <QWidget>
+#include <initializer_list>
+#include <span>
+#include <vector>
 
 namespace pretensado {
 
@@ -51,14 +52,95 @@ protected:
     bool hitButton(const QPoint& pos) const override;
 };
 
-QGroupBox* CrearMarco(QWidget* contenedor, const QString& nombre, const QString& titulo,
-                      double left, double top, double ancho, double alto);
-QLabel* CrearRotulo(QWidget* contenedor, const QString& nombre, const QString& texto, double left,
-                    double top, double ancho, double alto,
-                    Qt::Alignment alineacion = Qt::AlignRight);
-QLineEdit* CrearCampo(QWidget* contenedor, const QString& nombre, const QString& texto, double left,
-                      double top, double ancho, double alto);
-QPushButton* CrearBoton(QWidget* contenedor, const QString& nombre, const QString& texto,
-                        double left, double top, double ancho, double alto);
+// A single-line text box of the data form: it may select its whole text when it takes the focus,
+// and it reports every time the focus leaves it, with the reason.
+class CampoTexto : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit CampoTexto(bool seleccionarAlEntrar, QWidget* parent = nullptr);
+
+    bool SeleccionaAlEntrar() const { return seleccionar_; }
+
+signals:
+    // The focus has left the field; the reason says how (Tab, a click elsewhere, the window...).
+    void Saliendo(Qt::FocusReason razon);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool seleccionar_;
+};
+
+// A form's inner area. It keeps its corner buttons in the bottom-right corner on every resize:
+// the first 20 twips from the right and bottom edges, each next one 20 twips to the left of the
+// one before, on the same line.
+class InteriorFormulario : public QWidget {
+    Q_OBJECT
+public:
+    explicit InteriorFormulario(const QString& nombre);
+
+    // The corner buttons from right to left.
+    void FijarEsquina(std::vector<QWidget*> botones);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void ColocarEsquina();
+    std::vector<QWidget*> esquina_;
+};
+
+// Gap between a corner button and the right and bottom edges of its form's inner area, and
+// between two corner buttons.
+inline constexpr double HuecoEsquina = 20;
+
+// What a row of a form's table creates.
+enum class Clase {
+    Marco,             // a frame with its title
+    Rotulo,            // a label, right-aligned
+    RotuloIzquierda,   // a label, left-aligned
+    RotuloPartido,     // a label, right-aligned, whose caption wraps within its width
+    Texto,             // a plain single-line text box
+    Campo,             // a CampoTexto that selects its whole text on entry
+    CampoSinSeleccion, // a CampoTexto that selects nothing on entry
+    Lista,             // an editable drop-down list; the caption is its starting text
+    Casilla,           // a CasillaMultilinea
+    Boton,             // a command button
+    Grafico,           // the drawing area
+};
+
+// One control of a form as designed: places and sizes in twips in its container, which is the
+// form's inner area (no name) or a frame named by an earlier row.
+struct Control {
+    Clase clase;
+    const char* nombre;
+    const char* contenedor;
+    const char* texto; // caption, or starting text of a text box or list
+    double left, top, ancho, alto;
+};
+
+// A stroke of a form as designed, in twips of its container.
+struct Trazo {
+    const char* nombre;
+    const char* contenedor;
+    QPointF desde, hasta;
+    Color color;
+};
+
+// Creates the rows in order, each at its place in its container.
+void CrearControles(InteriorFormulario& interior, std::span<const Control> tabla);
+void CrearTrazos(InteriorFormulario& interior, std::span<const Trazo> trazos);
+
+// The control of that object name and kind in the form; the table guarantees that it exists.
+template <typename T> T& Hijo(QWidget& formulario, const char* nombre) {
+    auto* control = formulario.findChild<T*>(QString::fromLatin1(nombre));
+    Q_ASSERT(control);
+    return *control;
+}
+
+// The order in which Tab moves the focus through the named controls.
+void FijarOrdenTabulacion(QWidget& formulario, std::initializer_list<const char*> nombres);
 
 } // namespace pretensado

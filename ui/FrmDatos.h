@@ -5,12 +5,10 @@
 #include "DatosDiseno.h"
 
 #include <QMdiSubWindow>
-#include <array>
 #include <string>
 
 class QComboBox;
 class QGroupBox;
-class QLineEdit;
 class QPushButton;
 
 namespace pretensado {
@@ -23,7 +21,6 @@ public:
     // Builds the form and runs its Load. The strength on the tensioning day is written into
     // fck and fckj of the design record each time it is worked out.
     FrmDatos(Mensajes& mensajes, DatosDiseno& datos, QWidget* parent = nullptr);
-    ~FrmDatos() override;
 
     const QGroupBox& FraMomentos() const { return *fraMomentos_; }
     const QGroupBox& FraHormigon() const { return *fraHormigon_; }
@@ -41,41 +38,27 @@ public:
 signals:
     void Calcular();
 
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
 private:
-    void CrearMomentos(QWidget* interior);
-    void CrearHormigon(QWidget* interior);
-    void CrearGeometria(QWidget* interior);
-    void FijarOrdenTabulacion();
     void Load();
-    void CalcularFckj();
-    void EsquinaCalcular();
+    // Works out the strength on the tensioning day from the list, the day and the box.
+    void RecalcularFckj();
+    void SalirDelDia(Qt::FocusReason razon);
 
     Mensajes& mensajes_;
     DatosDiseno& datos_;
     bool ocultando_ = false;
 
-    QWidget* interior_ = nullptr;
+    InteriorFormulario* interior_ = nullptr;
     QGroupBox* fraMomentos_ = nullptr;
     QGroupBox* fraHormigon_ = nullptr;
     QGroupBox* fraGeometria_ = nullptr;
-    QLineEdit* txtM1_ = nullptr;
-    QLineEdit* txtMkfrec_ = nullptr;
+    CampoTexto* txtM1_ = nullptr;
     QComboBox* cmbfck_ = nullptr;
-    QLineEdit* txtDia_ = nullptr;
+    CampoTexto* txtDia_ = nullptr;
     CasillaMultilinea* chkCemento_ = nullptr;
-    QLineEdit* txtfckj_ = nullptr;
-    QLineEdit* txtvsup_ = nullptr;
-    QLineEdit* txtvinf_ = nullptr;
-    QLineEdit* txtcsup_ = nullptr;
-    QLineEdit* txtcinf_ = nullptr;
-    QLineEdit* txtInerc_ = nullptr;
-    QLineEdit* txte0_ = nullptr;
+    CampoTexto* txtfckj_ = nullptr;
+    CampoTexto* txte0_ = nullptr;
     QPushButton* cmdCalcular_ = nullptr;
-    // The nine fields whose whole text is selected when they take the focus.
-    std::array<QLineEdit*, 9> seleccionables_{};
 };
 
 } // namespace pretensado

@@ -38,13 +38,13 @@ FrmPadre::~FrmPadre() {
 }
 
 void FrmPadre::Load() {
-    Colocar();
+    ColocarEnPantalla();
     calculo_ = std::make_unique<CalculoPretensado>(*this, *area_, *mensajes_);
     connect(calculo_.get(), &CalculoPretensado::Terminar, this, &FrmPadre::Terminar);
     ColocarDatos();
 }
 
-void FrmPadre::Colocar() {
+void FrmPadre::ColocarEnPantalla() {
     // The whole screen, as the screen's width and height, not the part free of panels.
     const QRect pantalla = screen()->geometry();
     const double ancho = TwipsDePixeles(pantalla.width()) - MenosAncho;

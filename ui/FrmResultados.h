@@ -8,18 +8,16 @@
 #include <QMdiSubWindow>
 
 class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace pretensado {
 
+class InteriorFormulario;
 class PicGrafico;
 
 class FrmResultados : public QMdiSubWindow {
     Q_OBJECT
 public:
     explicit FrmResultados(QWidget* parent = nullptr);
-    ~FrmResultados() override;
 
     PicGrafico& Grafico() { return *picGrafico_; }
     void EscribirResultados(const TextosResultado& textos);
@@ -29,30 +27,11 @@ signals:
     void Volver();
     void Salir();
 
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
 private:
-    void CrearPretensado(QWidget* interior);
-    void CrearDiagrama(QWidget* interior);
-    void CrearLeyenda(QWidget* interior);
-    void FijarOrdenTabulacion();
-    void EsquinaBotones();
-
-    QWidget* interior_ = nullptr;
-    QLineEdit* txtPmax_ = nullptr;
-    QLineEdit* txtPmin_ = nullptr;
-    QLineEdit* txtDiferencia_ = nullptr;
-    QLineEdit* txtDifPorc_ = nullptr;
-    QLineEdit* txtP12_ = nullptr;
-    QLineEdit* txte12_ = nullptr;
-    QLineEdit* txtP23_ = nullptr;
-    QLineEdit* txte23_ = nullptr;
+    InteriorFormulario* interior_ = nullptr;
     PicGrafico* picGrafico_ = nullptr;
     QLabel* lblP_ = nullptr;
     QLabel* lblPxe_ = nullptr;
-    QPushButton* cmdSalir_ = nullptr;
-    QPushButton* cmdVolver_ = nullptr;
 };
 
 } // namespace pretensado

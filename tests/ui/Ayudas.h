@@ -51,7 +51,7 @@ inline bool CasiIgual(double a, double b) {
 #define COMPARAR_TWIPS(real, esperado)                                                             \
     do {                                                                                           \
         if (!CasiIgual((real), (esperado)))                                                        \
-            QFAIL((pretensado::TextoInvariante(double(real)) + " twips, expected" +                \
+            QFAIL((pretensado::TextoInvariante(double(real)) + " twips; se esperaban " +           \
                    pretensado::TextoInvariante(double(esperado)))                                  \
                       .c_str());                                                                   \
     } while (false)

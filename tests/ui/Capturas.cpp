@@ -39,7 +39,6 @@ int main(int argc, char* argv[]) {
     pretensado::FrmResultados& resultados = padre.Calculo().Resultados();
     pretensado::PicGrafico& grafico = resultados.Grafico();
     // A read-out as the user sees it, with the cursor over the middle of the diagram.
-    grafico.setMouseTracking(true);
     QTest::mouseMove(&grafico, grafico.rect().center() - QPoint(40, 0));
     QTest::mouseMove(&grafico, grafico.rect().center());
     QTest::qWait(300);
