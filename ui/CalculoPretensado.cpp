@@ -36,6 +36,7 @@ FrmResultados& CalculoPretensado::Resultados() {
         connect(frmResultados_, &FrmResultados::Salir, this, &CalculoPretensado::Salir);
         connect(&frmResultados_->Grafico(), &PicGrafico::MouseMove, this,
                 &CalculoPretensado::MostrarLectura);
+        emit ResultadosCreados(*frmResultados_);
     }
     return *frmResultados_;
 }

@@ -41,6 +41,8 @@ public:
 signals:
     // Exit was confirmed: the program ends.
     void Terminar();
+    // The first calculation has created the results form.
+    void ResultadosCreados(QWidget& formulario);
 
 private:
     void MostrarFallo(const Fallo& fallo);

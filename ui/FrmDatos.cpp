@@ -61,6 +61,15 @@ constexpr std::pair<std::string TextosDatos::*, const char*> CamposDeTextos[] = 
     {&TextosDatos::Txte0, "Txte0"},
 };
 
+// The texts of a design by the form's controls; the strength list's text and the box are apart.
+constexpr std::pair<QString TextosDiseno::*, const char*> CamposDeDiseno[] = {
+    {&TextosDiseno::TxtM1, "TxtM1"},       {&TextosDiseno::TxtMkfrec, "TxtMkfrec"},
+    {&TextosDiseno::TxtDia, "TxtDia"},     {&TextosDiseno::Txtfckj, "Txtfckj"},
+    {&TextosDiseno::Txtvsup, "Txtvsup"},   {&TextosDiseno::Txtvinf, "Txtvinf"},
+    {&TextosDiseno::Txtcsup, "Txtcsup"},   {&TextosDiseno::Txtcinf, "Txtcinf"},
+    {&TextosDiseno::TxtInerc, "TxtInerc"}, {&TextosDiseno::Txte0, "Txte0"},
+};
+
 } // namespace
 
 FrmDatos::FrmDatos(Mensajes& mensajes, DatosDiseno& datos, QWidget* parent)
@@ -106,6 +115,11 @@ FrmDatos::FrmDatos(Mensajes& mensajes, DatosDiseno& datos, QWidget* parent)
     connect(chkCemento_, &QCheckBox::clicked, this, &FrmDatos::RecalcularFckj);
     connect(cmbfck_, &QComboBox::activated, this, &FrmDatos::RecalcularFckj);
     connect(txtDia_, &CampoTexto::Saliendo, this, &FrmDatos::SalirDelDia);
+    for (const auto& [texto, nombre] : CamposDeDiseno)
+        connect(&Hijo<QLineEdit>(*interior_, nombre), &QLineEdit::textChanged, this,
+                &FrmDatos::DisenoCambiado);
+    connect(cmbfck_, &QComboBox::editTextChanged, this, &FrmDatos::DisenoCambiado);
+    connect(chkCemento_, &QCheckBox::toggled, this, &FrmDatos::DisenoCambiado);
 
     FijarOrdenTabulacion(*interior_, {"TxtM1", "TxtMkfrec", "Cmbfck", "TxtDia", "ChkCemento",
                                       "Txtfckj", "Txtvsup", "Txtvinf", "Txtcsup", "Txtcinf",
@@ -154,6 +168,26 @@ TextosDatos FrmDatos::Textos() const {
         t.*texto = Hijo<QLineEdit>(*interior_, nombre).text().toStdString();
     t.Cmbfck = cmbfck_->currentText().toStdString();
     return t;
+}
+
+TextosDiseno FrmDatos::Diseno() const {
+    TextosDiseno d;
+    for (const auto& [texto, nombre] : CamposDeDiseno)
+        d.*texto = Hijo<QLineEdit>(*interior_, nombre).text();
+    d.Cmbfck = cmbfck_->currentText();
+    d.ChkCemento = chkCemento_->isChecked();
+    return d;
+}
+
+void FrmDatos::PonerDiseno(const TextosDiseno& diseno) {
+    for (const auto& [texto, nombre] : CamposDeDiseno)
+        Hijo<QLineEdit>(*interior_, nombre).setText(diseno.*texto);
+    // The list's entry when the text is one of them, so that the list opens on it.
+    cmbfck_->setCurrentIndex(cmbfck_->findText(diseno.Cmbfck));
+    cmbfck_->setEditText(diseno.Cmbfck);
+    chkCemento_->setChecked(diseno.ChkCemento);
+    RecalcularFckj();
+    txtfckj_->setText(diseno.Txtfckj);
 }
 
 QString FrmDatos::TextoE0() const {

@@ -1,6 +1,7 @@
 // The data form: the moments, the concrete and the section, and the button that calculates.
 #pragma once
 
+#include "ArchivoDiseno.h"
 #include "Controles.h"
 #include "DatosDiseno.h"
 
@@ -30,6 +31,13 @@ public:
     TextosDatos Textos() const;
     QString TextoE0() const;
 
+    // The design on the form: every text exactly as it stands, and the box.
+    TextosDiseno Diseno() const;
+    // Puts a design read back into the form: every text and the box, then the strength on the
+    // tensioning day worked out as leaving the day field does; where the design's Txtfckj
+    // differs from it, the design's text stays, as typed by hand.
+    void PonerDiseno(const TextosDiseno& diseno);
+
     // Hides the form; the day field is not left by the user, so it is not evaluated.
     void Ocultar();
     // Focuses the field of that object name with its whole text selected (TxtM1 when none).
@@ -37,6 +45,8 @@ public:
 
 signals:
     void Calcular();
+    // A text of the design or the box has changed, by the user or the program.
+    void DisenoCambiado();
 
 private:
     void Load();

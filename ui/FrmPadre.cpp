@@ -2,11 +2,14 @@
 #include "FrmPadre.h"
 
 #include "CalculoPretensado.h"
+#include "Comandos.h"
+#include "DocumentoDiseno.h"
 #include "FrmDatos.h"
 #include "Twips.h"
 #include "Ventanas.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QMdiArea>
 #include <QScreen>
@@ -20,10 +23,10 @@ constexpr double MenosAlto = 600;       // screen height less the main window's 
 constexpr double AltoExtraDatos = 1000; // added to the two left-hand frames' heights
 } // namespace
 
-FrmPadre::FrmPadre(std::unique_ptr<Mensajes> mensajes, QWidget* parent)
-    : QMainWindow(parent), mensajes_(std::move(mensajes)) {
+FrmPadre::FrmPadre(std::unique_ptr<Mensajes> mensajes, std::unique_ptr<Dialogos> dialogos,
+                   QWidget* parent)
+    : QMainWindow(parent), mensajes_(std::move(mensajes)), dialogos_(std::move(dialogos)) {
     setObjectName("FrmPadre");
-    setWindowTitle("Optimización de Pretensado");
     area_ = new QMdiArea;
     area_->setObjectName("AreaFrmPadre");
     // The application-workspace colour: the style's dark shade of the window colour.
@@ -41,6 +44,13 @@ void FrmPadre::Load() {
     ColocarEnPantalla();
     calculo_ = std::make_unique<CalculoPretensado>(*this, *area_, *mensajes_);
     connect(calculo_.get(), &CalculoPretensado::Terminar, this, &FrmPadre::Terminar);
+    // The title is the design's: the program's name, then its file.
+    documento_ =
+        std::make_unique<DocumentoDiseno>(*this, calculo_->Datos(), *mensajes_, *dialogos_);
+    comandos_ = std::make_unique<Comandos>(*this, *documento_, *mensajes_);
+    comandos_->AnadirAFormulario(calculo_->Datos());
+    connect(calculo_.get(), &CalculoPretensado::ResultadosCreados, comandos_.get(),
+            &Comandos::AnadirAFormulario);
     ColocarDatos();
 }
 
@@ -90,7 +100,17 @@ void FrmPadre::resizeEvent(QResizeEvent* event) {
     AjustarAlMarco();
 }
 
+void FrmPadre::closeEvent(QCloseEvent* event) {
+    if (documento_->PuedeDejarse())
+        event->accept();
+    else
+        event->ignore();
+}
+
 void FrmPadre::Terminar() {
+    // Called off at the question about unsaved changes, nothing ends.
+    if (!close())
+        return;
     // Every window closes and the event loop ends; nothing else runs.
     QApplication::closeAllWindows();
     QCoreApplication::quit();

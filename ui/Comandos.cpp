@@ -1,0 +1,130 @@
+// The design's commands, the forms' context menus and the help box.
+#include "Comandos.h"
+
+#include "DocumentoDiseno.h"
+#include "Mensajes.h"
+#include "VersionPretensado.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QWidget>
+
+namespace pretensado {
+
+namespace {
+
+// The help's words for the shortcuts that no action carries.
+struct TeclaFija {
+    const char* tecla;
+    const char* orden;
+};
+constexpr TeclaFija TeclasDeFormularios[] = {
+    {"Intro", "Calcular, en los datos"},
+    {"Alt+C", "Calcular"},
+    {"Alt+V", "Volver a los datos, en los resultados"},
+    {"Alt+S", "Salir, en los resultados"},
+};
+
+QString SinAdornos(QString texto) {
+    return texto.remove('&').remove(QChar(0x2026));
+}
+
+} // namespace
+
+Comandos::Comandos(QWidget& ventana, DocumentoDiseno& documento, Mensajes& mensajes)
+    : mensajes_(mensajes) {
+    QAction* abrir = Crear("AccAbrir", "&Abrir diseño…", QKeySequence(Qt::CTRL | Qt::Key_O),
+                           "abrir un diseño guardado");
+    QAction* guardar = Crear("AccGuardar", "&Guardar diseño", QKeySequence(Qt::CTRL | Qt::Key_S),
+                             "guardar el diseño en su archivo (la primera vez pide un nombre)");
+    QAction* guardarComo =
+        Crear("AccGuardarComo", "Guardar diseño &como…",
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), "guardar el diseño con otro nombre");
+    QAction* ayuda = Crear("AccAyuda", "A&yuda", QKeySequence(Qt::Key_F1), "esta ayuda");
+    connect(abrir, &QAction::triggered, &documento, &DocumentoDiseno::Abrir);
+    connect(guardar, &QAction::triggered, &documento, &DocumentoDiseno::Guardar);
+    connect(guardarComo, &QAction::triggered, &documento, &DocumentoDiseno::GuardarComo);
+    connect(ayuda, &QAction::triggered, this, &Comandos::MostrarAyuda);
+    // The window's own list gives the shortcuts wherever the focus is in it.
+    ventana.addActions(diseno_);
+}
+
+QAction* Comandos::Crear(const char* nombre, const QString& texto, const QKeySequence& tecla,
+                         const QString& ayuda) {
+    auto* accion = new QAction(texto, this);
+    accion->setObjectName(QLatin1String(nombre));
+    accion->setShortcut(tecla);
+    accion->setShortcutContext(Qt::WindowShortcut);
+    accion->setShortcutVisibleInContextMenu(true);
+    accion->setWhatsThis(ayuda);
+    diseno_.append(accion);
+    return accion;
+}
+
+void Comandos::AnadirAFormulario(QWidget& formulario) {
+    // A child window's menu belongs to its inner area: its title bar keeps the system menu.
+    auto* ventana = qobject_cast<QMdiSubWindow*>(&formulario);
+    QWidget* fondo = ventana && ventana->widget() ? ventana->widget() : &formulario;
+    fondo->setContextMenuPolicy(Qt::ActionsContextMenu);
+    fondo->addActions(diseno_);
+    for (QLineEdit* campo : formulario.findChildren<QLineEdit*>())
+        campo->installEventFilter(this);
+}
+
+bool Comandos::EsAtajo(const QKeySequence& tecla) const {
+    for (const QAction* accion : diseno_)
+        if (accion->shortcut() == tecla)
+            return true;
+    return false;
+}
+
+bool Comandos::eventFilter(QObject* objeto, QEvent* evento) {
+    // A text field claims some keys for itself (Ctrl+E moves to the end of the line on some
+    // desktops); the commands' keys go to the commands. Ctrl+C and the rest stay the field's.
+    if (evento->type() == QEvent::ShortcutOverride) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (EsAtajo(QKeySequence(tecla->keyCombination())))
+            return true;
+    }
+    return QObject::eventFilter(objeto, evento);
+}
+
+QString Comandos::TextoTecla(const QKeySequence& tecla) {
+    return tecla.toString(QKeySequence::PortableText).replace("Shift", "Mayús");
+}
+
+QString Comandos::TextoAyuda() const {
+    QString teclas;
+    const auto fila = [&teclas](const QString& tecla, const QString& orden) {
+        teclas += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
+                      .arg(tecla.toHtmlEscaped(), orden.toHtmlEscaped());
+    };
+    for (const TeclaFija& t : TeclasDeFormularios)
+        fila(QString::fromUtf8(t.tecla), QString::fromUtf8(t.orden));
+    for (const QAction* accion : diseno_)
+        fila(TextoTecla(accion->shortcut()),
+             SinAdornos(accion->text()) + QStringLiteral(": ") + accion->whatsThis());
+    return QStringLiteral(
+               "<h3>%1 %2</h3>"
+               "<p>Predimensiona la fuerza de pretensado de una sección de viga de hormigón "
+               "pretensado. Con la geometría de la sección, los dos momentos y el hormigón, "
+               "traza las cuatro rectas de tensión límite en el plano P – P·e y da el intervalo "
+               "de fuerzas de pretensado admisible con el tendón en la excentricidad máxima, dos "
+               "vértices del cuadrilátero admisible y el diagrama de diseño.</p>"
+               "<p><b>Unidades:</b> fuerzas en kN, momentos en kN·m, longitudes en m, inercia en "
+               "m⁴, resistencias en MPa.</p>"
+               "<p><b>Números:</b> con coma o con punto decimal: «0,6», «0.6» y «.6» valen lo "
+               "mismo. El punto nunca separa miles: «1.750» es 1,75.</p>"
+               "<p><b>Teclas</b></p><table cellspacing=\"4\">%3</table>"
+               "<p>Con el botón derecho sobre el fondo de una ventana o sobre el diagrama se abre "
+               "un menú con estas órdenes.</p>")
+        .arg(DocumentoDiseno::NombrePrograma(), QLatin1String(VersionPretensado), teclas);
+}
+
+void Comandos::MostrarAyuda() {
+    mensajes_.Ayuda(QStringLiteral("Ayuda de ") + DocumentoDiseno::NombrePrograma(), TextoAyuda());
+}
+
+} // namespace pretensado

@@ -1,0 +1,50 @@
+// The commands beyond the forms' buttons: actions with their keyboard shortcuts, the context
+// menu of each form that lists them, and the help box.
+#pragma once
+
+#include <QKeySequence>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class QAction;
+class QWidget;
+
+namespace pretensado {
+
+class DocumentoDiseno;
+class Mensajes;
+
+class Comandos : public QObject {
+    Q_OBJECT
+public:
+    // The design's commands answer their shortcuts anywhere in ventana.
+    Comandos(QWidget& ventana, DocumentoDiseno& documento, Mensajes& mensajes);
+
+    // A right click on the form's background (its inner area, a frame, a label, a button or
+    // the drawing area) lists the design's commands and the help; the text fields keep their
+    // own menu, and give up the commands' shortcuts that they would otherwise take.
+    void AnadirAFormulario(QWidget& formulario);
+
+    // The help box: what the program does, its units, how numbers are typed, every shortcut
+    // and the version.
+    void MostrarAyuda();
+    QString TextoAyuda() const;
+
+    // The key as the help writes it, in Spanish: "Ctrl+Mayús+S".
+    static QString TextoTecla(const QKeySequence& tecla);
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    QAction* Crear(const char* nombre, const QString& texto, const QKeySequence& tecla,
+                   const QString& ayuda);
+    bool EsAtajo(const QKeySequence& tecla) const;
+
+    Mensajes& mensajes_;
+    // In the order of the menus and the help.
+    QList<QAction*> diseno_;
+};
+
+} // namespace pretensado
