@@ -33,7 +33,7 @@ bool DocumentoDiseno::Guardar() {
 }
 
 bool DocumentoDiseno::GuardarComo() {
-    QString filtro = QLatin1String(FiltroDiseno);
+    QString filtro = QString::fromUtf8(FiltroDiseno);
     const QString ruta =
         dialogos_.ArchivoParaGuardar(&ventana_, TituloGuardar, Inicio(), filtro, filtro);
     if (ruta.isEmpty())
@@ -56,8 +56,8 @@ bool DocumentoDiseno::GuardarEn(const QString& ruta) {
 void DocumentoDiseno::Abrir() {
     if (!PuedeDejarse())
         return;
-    const QString ruta =
-        dialogos_.ArchivoParaAbrir(&ventana_, TituloAbrir, Inicio(), QLatin1String(FiltroDiseno));
+    const QString ruta = dialogos_.ArchivoParaAbrir(&ventana_, TituloAbrir, Inicio(),
+                                                    QString::fromUtf8(FiltroDiseno));
     if (!ruta.isEmpty())
         AbrirRuta(ruta);
 }
@@ -74,6 +74,12 @@ bool DocumentoDiseno::AbrirRuta(const QString& ruta) {
     datos_.PonerDiseno(*leido);
     ActualizarTitulo();
     return true;
+}
+
+void DocumentoDiseno::AbrirDeLineaDeOrdenes(const QStringList& argumentos) {
+    // The first is the program itself.
+    if (argumentos.size() >= 2)
+        AbrirRuta(argumentos.at(1));
 }
 
 bool DocumentoDiseno::PuedeDejarse() {

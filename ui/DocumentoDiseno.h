@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QWidget;
@@ -35,6 +36,8 @@ public:
     // Opens the design in the file at ruta. A file that is not a design is refused with its
     // message and the data form stays as it was. True when opened.
     bool AbrirRuta(const QString& ruta);
+    // The program's command line: "pretensado FILE" opens that design.
+    void AbrirDeLineaDeOrdenes(const QStringList& argumentos);
     // Whether the design may be left: true when it has no unsaved changes, or the user answers
     // "¿Guardar los cambios?" with No, or with Sí and it is saved; false on Cancelar.
     bool PuedeDejarse();
