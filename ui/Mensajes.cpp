@@ -14,6 +14,8 @@ void Informar(const QString& titulo, const QString& texto, Qt::TextFormat format
                      QApplication::activeWindow());
     caja.setTextFormat(formato);
     caja.button(QMessageBox::Ok)->setText("Aceptar");
+    // Enter closes it wherever the focus is in the box.
+    caja.setDefaultButton(QMessageBox::Ok);
     caja.exec();
 }
 

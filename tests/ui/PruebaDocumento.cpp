@@ -5,6 +5,7 @@
 
 #include "ArchivoDiseno.h"
 #include "DocumentoDiseno.h"
+#include "Modales.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,7 +17,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <functional>
 #include <unistd.h>
 
 using namespace pretensado;
@@ -69,19 +69,14 @@ bool Escribir(const QString& ruta, const QByteArray& bytes) {
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
-// Answers the modal dialog of type T as soon as it is on screen.
-template <typename T> void AlAbrirse(std::function<void(T*)> responder, bool* visto) {
-    auto* reloj = new QTimer;
-    reloj->setInterval(10);
-    QObject::connect(reloj, &QTimer::timeout, [reloj, responder, visto] {
-        if (auto* dialogo = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            reloj->stop();
-            reloj->deleteLater();
-            *visto = true;
-            responder(dialogo);
-        }
-    });
-    reloj->start();
+// Types the name into the file dialog's name field, where its focus is, and accepts it.
+void Escribir(QFileDialog& dialogo, const QString& nombre) {
+    auto* campo = dialogo.findChild<QLineEdit*>("fileNameEdit");
+    if (!campo)
+        return dialogo.reject();
+    campo->clear();
+    QTest::keyClicks(campo, nombre);
+    QMetaObject::invokeMethod(&dialogo, "accept");
 }
 
 } // namespace
@@ -108,6 +103,7 @@ private slots:
     void lineaDeOrdenes_data();
     void lineaDeOrdenes();
     void diaFueraDeRangoAlAbrir();
+    void guardarConElDialogoReal_data();
     void guardarConElDialogoReal();
     void abrirConElDialogoReal();
     void preguntaConLaCajaReal_data();
@@ -579,25 +575,50 @@ void PruebaDocumento::diaFueraDeRangoAlAbrir() {
 
 // --- The real dialogs ------------------------------------------------------------------------
 
+void PruebaDocumento::guardarConElDialogoReal_data() {
+    QTest::addColumn<bool>("existe");
+    QTest::newRow("archivo nuevo") << false;
+    // The question about replacing it names the file with its extension.
+    QTest::newRow("archivo que ya existe") << true;
+}
+
 void PruebaDocumento::guardarConElDialogoReal() {
+    QFETCH(bool, existe);
+    if (existe)
+        QVERIFY(Escribir(Ruta("viga.pretensado"), "lo que había\n"));
+    bool reemplazar = false;
     programa.reset();
     FrmPadre padre(std::make_unique<MensajesPrueba>(), std::make_unique<DialogosQt>());
     padre.show();
     QVERIFY(QTest::qWaitForWindowActive(&padre));
-    bool visto = false;
+    // Read first and answered at once, so that a failed check cannot leave the dialog open.
+    bool visto = false, preguntado = false;
+    QFileDialog::AcceptMode modo = QFileDialog::AcceptOpen;
+    QStringList filtros;
+    QString titulo;
     AlAbrirse<QFileDialog>(
         [&](QFileDialog* dialogo) {
-            QCOMPARE(dialogo->acceptMode(), QFileDialog::AcceptSave);
-            QCOMPARE(dialogo->nameFilters(), QStringList{FiltroDiseno});
-            QCOMPARE(dialogo->windowTitle(), QString("Guardar diseño"));
+            modo = dialogo->acceptMode();
+            filtros = dialogo->nameFilters();
+            titulo = dialogo->windowTitle();
             // Typed without the extension: the dialog adds it before it looks for the file.
             dialogo->setDirectory(carpeta->path());
-            dialogo->selectFile("viga");
-            QMetaObject::invokeMethod(dialogo, "accept", Qt::QueuedConnection);
+            AlAbrirse<QMessageBox>(
+                [&](QMessageBox* caja) {
+                    reemplazar = caja->text().contains("viga.pretensado");
+                    caja->button(QMessageBox::Yes)->click();
+                },
+                &preguntado);
+            Escribir(*dialogo, "viga");
         },
         &visto);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(visto);
+    QCOMPARE(modo, QFileDialog::AcceptSave);
+    QCOMPARE(filtros, QStringList{FiltroDiseno});
+    QCOMPARE(titulo, QString("Guardar diseño"));
+    QCOMPARE(preguntado, existe);
+    QCOMPARE(reemplazar, existe);
     QCOMPARE(Bytes(Ruta("viga.pretensado")), DisenoABytes(PorDefecto()));
     QCOMPARE(padre.windowTitle(), QString("Optimización de Pretensado — viga.pretensado"));
 }
@@ -606,24 +627,28 @@ void PruebaDocumento::abrirConElDialogoReal() {
     TextosDiseno viga = PorDefecto();
     viga.TxtM1 = "1.200";
     QVERIFY(Escribir(Ruta("viga.pretensado"), DisenoABytes(viga)));
-    QVERIFY(Escribir(Ruta("notas.txt"), "no se lista"));
     programa.reset();
     FrmPadre padre(std::make_unique<MensajesPrueba>(), std::make_unique<DialogosQt>());
     padre.show();
     QVERIFY(QTest::qWaitForWindowActive(&padre));
     bool visto = false;
+    QFileDialog::AcceptMode modo = QFileDialog::AcceptSave;
+    QFileDialog::FileMode archivos = QFileDialog::AnyFile;
+    QStringList filtros;
     AlAbrirse<QFileDialog>(
         [&](QFileDialog* dialogo) {
-            QCOMPARE(dialogo->acceptMode(), QFileDialog::AcceptOpen);
-            QCOMPARE(dialogo->fileMode(), QFileDialog::ExistingFile);
-            QCOMPARE(dialogo->nameFilters(), QStringList{FiltroDiseno});
+            modo = dialogo->acceptMode();
+            archivos = dialogo->fileMode();
+            filtros = dialogo->nameFilters();
             dialogo->setDirectory(carpeta->path());
-            dialogo->selectFile(Ruta("viga.pretensado"));
-            QMetaObject::invokeMethod(dialogo, "accept", Qt::QueuedConnection);
+            Escribir(*dialogo, "viga.pretensado");
         },
         &visto);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
     QVERIFY(visto);
+    QCOMPARE(modo, QFileDialog::AcceptOpen);
+    QCOMPARE(archivos, QFileDialog::ExistingFile);
+    QCOMPARE(filtros, QStringList{FiltroDiseno});
     QCOMPARE(padre.findChild<QLineEdit*>("TxtM1")->text(), QString("1.200"));
     QCOMPARE(padre.windowTitle(), QString("Optimización de Pretensado — viga.pretensado"));
 }
