@@ -15,16 +15,17 @@ namespace pretensado {
 
 namespace {
 
-// The help's words for the shortcuts that no action carries.
+// The forms' own keys, which no action carries, as the help lists them.
 struct TeclaFija {
-    const char* tecla;
+    QKeyCombination tecla;
+    const char* nombre; // the key's name where the toolkit's is not the keyboard's
     const char* orden;
 };
 constexpr TeclaFija TeclasDeFormularios[] = {
-    {"Intro", "Calcular, en los datos"},
-    {"Alt+C", "Calcular"},
-    {"Alt+V", "Volver a los datos, en los resultados"},
-    {"Alt+S", "Salir, en los resultados"},
+    {Qt::Key_Return, "Intro", "Calcular, en los datos"},
+    {Qt::ALT | Qt::Key_C, nullptr, "Calcular"},
+    {Qt::ALT | Qt::Key_V, nullptr, "Volver a los datos, en los resultados"},
+    {Qt::ALT | Qt::Key_S, nullptr, "Salir, en los resultados"},
 };
 
 QString SinAdornos(QString texto) {
@@ -92,7 +93,8 @@ bool Comandos::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 QString Comandos::TextoTecla(const QKeySequence& tecla) {
-    return tecla.toString(QKeySequence::PortableText).replace("Shift", "Mayús");
+    // As the menus show it, in the toolkit's translation when it is installed.
+    return tecla.toString(QKeySequence::NativeText);
 }
 
 QString Comandos::TextoAyuda() const {
@@ -102,7 +104,8 @@ QString Comandos::TextoAyuda() const {
                       .arg(tecla.toHtmlEscaped(), orden.toHtmlEscaped());
     };
     for (const TeclaFija& t : TeclasDeFormularios)
-        fila(QString::fromUtf8(t.tecla), QString::fromUtf8(t.orden));
+        fila(t.nombre ? QString::fromUtf8(t.nombre) : TextoTecla(t.tecla),
+             QString::fromUtf8(t.orden));
     for (const QAction* accion : diseno_)
         fila(TextoTecla(accion->shortcut()),
              SinAdornos(accion->text()) + QStringLiteral(": ") + accion->whatsThis());

@@ -31,7 +31,8 @@ public:
     void MostrarAyuda();
     QString TextoAyuda() const;
 
-    // The key as the help writes it, in Spanish: "Ctrl+Mayús+S".
+    // The key as the help and the menus write it ("Control+Mayúsculas+S" with the toolkit's
+    // Spanish translation installed).
     static QString TextoTecla(const QKeySequence& tecla);
 
 protected:

@@ -208,11 +208,13 @@ void PruebaComandos::ayuda() {
         "fuerza de pretensado", "kN·m", "MPa", "m⁴", "«0,6», «0.6» y «.6»", "1.1.0",
         // every shortcut with its command
         "<b>Ctrl+O</b></td><td>Abrir diseño", "<b>Ctrl+S</b></td><td>Guardar diseño",
-        "<b>Ctrl+Mayús+S</b></td><td>Guardar diseño como", "<b>F1</b></td><td>Ayuda",
-        "<b>Intro</b></td><td>Calcular", "<b>Alt+V</b></td><td>Volver",
+        "<b>F1</b></td><td>Ayuda", "<b>Intro</b></td><td>Calcular", "<b>Alt+V</b></td><td>Volver",
         "<b>Alt+S</b></td><td>Salir", "botón derecho"};
     for (const char* parte : partes)
         QVERIFY2(texto.contains(QString::fromUtf8(parte)), parte);
+    // The keys as the menus show them.
+    QVERIFY(texto.contains(Comandos::TextoTecla(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)) +
+                           "</b></td><td>Guardar diseño como"));
 }
 
 void PruebaComandos::ayudaConLaCajaReal() {
@@ -242,7 +244,7 @@ void PruebaComandos::ayudaConLaCajaReal() {
     QCOMPARE(formato, Qt::RichText);
     QCOMPARE(botones, QMessageBox::Ok);
     QCOMPARE(boton, QString("Aceptar"));
-    QVERIFY(mostrado.contains("Ctrl+Mayús+S"));
+    QVERIFY(mostrado.contains("Ctrl+Shift+S"));
     QVERIFY(padre.isVisible());
 }
 
