@@ -23,6 +23,7 @@ CalculoPretensado::CalculoPretensado(const QWidget& ventana, QMdiArea& area, Men
     area_.addSubWindow(frmDatos_);
     frmDatos_->hide();
     connect(frmDatos_, &FrmDatos::Calcular, this, &CalculoPretensado::Calcular);
+    connect(frmDatos_, &FrmDatos::Cerrar, this, &CalculoPretensado::Salir);
 }
 
 CalculoPretensado::~CalculoPretensado() = default;
@@ -34,6 +35,7 @@ FrmResultados& CalculoPretensado::Resultados() {
         frmResultados_->hide();
         connect(frmResultados_, &FrmResultados::Volver, this, &CalculoPretensado::Volver);
         connect(frmResultados_, &FrmResultados::Salir, this, &CalculoPretensado::Salir);
+        connect(frmResultados_, &FrmResultados::Cerrar, this, &CalculoPretensado::Volver);
         connect(&frmResultados_->Grafico(), &PicGrafico::MouseMove, this,
                 &CalculoPretensado::MostrarLectura);
     }
@@ -41,11 +43,16 @@ FrmResultados& CalculoPretensado::Resultados() {
 }
 
 void CalculoPretensado::Calcular() {
+    // The strength on the tensioning day of the entries on screen, before anything is read.
+    if (const std::optional<Fallo> fallo = frmDatos_->FckjAlDia())
+        return frmDatos_->EnfocarCampo(fallo->Control);
     frmDatos_->Ocultar();
     FrmResultados& resultados = Resultados();
+    // Maximised or minimised by the user, it comes back in the normal state at its size.
+    resultados.setWindowState(Qt::WindowNoState);
     DimensionarExterior(resultados, AnchoResultados, AltoResultados);
     Centrar(resultados, ventana_);
-    resultados.show();
+    resultados.Mostrar();
 
     const Esperado<DatosDiseno> leidos = LeerDatos(frmDatos_->Textos());
     if (!leidos)
@@ -66,8 +73,8 @@ void CalculoPretensado::Calcular() {
 
 void CalculoPretensado::Volver() {
     if (frmResultados_)
-        frmResultados_->hide();
-    frmDatos_->show();
+        frmResultados_->Ocultar();
+    frmDatos_->Mostrar();
 }
 
 void CalculoPretensado::Salir() {
@@ -78,7 +85,7 @@ void CalculoPretensado::Salir() {
 void CalculoPretensado::MostrarFallo(const Fallo& fallo) {
     mensajes_.Aviso("Error", Texto(fallo.Mensaje));
     // Back to the entries, at the one that has to change.
-    Volver();
+    frmResultados_->Ocultar();
     frmDatos_->EnfocarCampo(fallo.Control);
 }
 

@@ -2,7 +2,6 @@
 #include "FrmResultados.h"
 
 #include "Controles.h"
-#include "Fuente.h"
 #include "PicGrafico.h"
 #include "Texto.h"
 
@@ -15,7 +14,7 @@ namespace pretensado {
 
 namespace {
 
-constexpr Control Tabla[] = {
+constexpr Control Controles[] = {
     {Clase::Marco, "FraPretensado", nullptr, "Pretensado posible", 240, 120, 2895, 4095},
     // Each label of the frame sits 30 twips below the top of its field.
     {Clase::Rotulo, "LblPmax", "FraPretensado", "Pmáx (KN)", 120, 270, 855, AltoRotulo},
@@ -81,34 +80,34 @@ constexpr std::pair<std::string TextosResultado::*, const char*> CamposDeResulta
 
 } // namespace
 
-FrmResultados::FrmResultados(QWidget* parent) : QMdiSubWindow(parent) {
-    setObjectName("FrmResultados");
-    setWindowTitle("Resultados");
+std::span<const Control> FrmResultados::Tabla() {
+    return Controles;
+}
 
-    interior_ = new InteriorFormulario("FrmResultadosInterior");
-    CrearControles(*interior_, Tabla);
-    CrearTrazos(*interior_, Trazos);
-    picGrafico_ = &Hijo<PicGrafico>(*interior_, "PicGrafico");
-    lblP_ = &Hijo<QLabel>(*interior_, "LblP");
-    lblPxe_ = &Hijo<QLabel>(*interior_, "LblPxe");
-    auto& cmdSalir = Hijo<QPushButton>(*interior_, "CmdSalir");
-    auto& cmdVolver = Hijo<QPushButton>(*interior_, "CmdVolver");
-    interior_->FijarEsquina({&cmdSalir, &cmdVolver});
-    setWidget(interior_);
-    interior_->setFont(FuenteQueCabe(*interior_, interior_->font()));
+FrmResultados::FrmResultados(QWidget* parent)
+    : FormularioHijo("FrmResultados", "Resultados", parent) {
+    InteriorFormulario& interior = Interior();
+    CrearControles(interior, Controles);
+    CrearTrazos(interior, Trazos);
+    picGrafico_ = &Hijo<PicGrafico>(interior, "PicGrafico");
+    lblP_ = &Hijo<QLabel>(interior, "LblP");
+    lblPxe_ = &Hijo<QLabel>(interior, "LblPxe");
+    auto& cmdSalir = Hijo<QPushButton>(interior, "CmdSalir");
+    auto& cmdVolver = Hijo<QPushButton>(interior, "CmdVolver");
+    interior.FijarEsquina({&cmdSalir, &cmdVolver});
 
     connect(&cmdVolver, &QPushButton::clicked, this, &FrmResultados::Volver);
     connect(&cmdSalir, &QPushButton::clicked, this, &FrmResultados::Salir);
 
-    FijarOrdenTabulacion(*interior_,
+    FijarOrdenTabulacion(interior,
                          {"TxtPmin", "TxtPmax", "CmdSalir", "CmdVolver", "PicGrafico",
                           "TxtDiferencia", "TxtDifPorc", "TxtP12", "Txte12", "Txte23", "TxtP23"});
-    Hijo<QLineEdit>(*interior_, "TxtPmin").setFocus();
+    interior.GuardarFoco(Hijo<QLineEdit>(interior, "TxtPmin"));
 }
 
 void FrmResultados::EscribirResultados(const TextosResultado& t) {
     for (const auto& [texto, nombre] : CamposDeResultados)
-        Hijo<QLineEdit>(*interior_, nombre).setText(Texto(t.*texto));
+        Hijo<QLineEdit>(Interior(), nombre).setText(Texto(t.*texto));
 }
 
 void FrmResultados::EscribirLectura(const LecturaCursor& lectura) {

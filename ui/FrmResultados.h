@@ -3,21 +3,25 @@
 #pragma once
 
 #include "Calculos.h"
+#include "Controles.h"
 #include "Diagrama.h"
+#include "FormularioHijo.h"
 
-#include <QMdiSubWindow>
+#include <span>
 
 class QLabel;
 
 namespace pretensado {
 
-class InteriorFormulario;
 class PicGrafico;
 
-class FrmResultados : public QMdiSubWindow {
+class FrmResultados : public FormularioHijo {
     Q_OBJECT
 public:
     explicit FrmResultados(QWidget* parent = nullptr);
+
+    // The controls as designed, from which the main window measures the layout scale.
+    static std::span<const Control> Tabla();
 
     PicGrafico& Grafico() { return *picGrafico_; }
     void EscribirResultados(const TextosResultado& textos);
@@ -28,7 +32,6 @@ signals:
     void Salir();
 
 private:
-    InteriorFormulario* interior_ = nullptr;
     PicGrafico* picGrafico_ = nullptr;
     QLabel* lblP_ = nullptr;
     QLabel* lblPxe_ = nullptr;
