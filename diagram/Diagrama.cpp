@@ -1,6 +1,7 @@
 // The fit of the drawing scale and the seven segments of the design diagram, and the read-out.
 #include "Diagrama.h"
 
+#include "Aritmetica.h"
 #include "NumeroTexto.h"
 #include "Rectas.h"
 
@@ -15,16 +16,12 @@ namespace {
 // a quarter of the largest one.
 constexpr double MargenYMaximo = std::numeric_limits<std::int32_t>::max() / 4; // 536870911
 
+using aritmetica::Finito;
+
 Fallo FalloAjuste(const char* causa) {
     return Fallo{std::string("No se puede ajustar el diagrama al área de dibujo: ") + causa + ".",
                  {}};
 }
-
-bool Finito(double v) {
-    return std::isfinite(v);
-}
-
-using FuncionRecta = Esperado<float> (*)(const DatosDiseno&, double);
 
 // Half-way values go to the even whole number; nearbyint does so in the default rounding mode,
 // which this program never changes.
@@ -32,41 +29,37 @@ std::int32_t RedondearPar(double v) {
     return static_cast<std::int32_t>(std::nearbyint(v));
 }
 
-// Maps forces and moments to drawing units with one scale.
-struct Mapeo {
-    const EscalaGrafico& e;
-    double X(double P) const { return e.EscalaX * (P + e.MargenX); }
-    double Y(double M) const { return e.AltoGrafico - e.EscalaY * (M + e.MargenY); }
+// Horizontal fit: from the smaller of P14 and 0 up to P23, 100 kN of margin on each side; the
+// total margin of 200 kN is where every drawing starts.
+struct AjusteX {
+    double EscalaX = 0;
+    double MargenX = 0;
 };
 
-} // namespace
-
-Esperado<Diagrama> AjustarDiagrama(const DatosDiseno& d, const ResultadoDiseno& r, double ancho,
-                                   double alto) {
-    EscalaGrafico e;
-    // The total margins; every drawing starts from them.
-    e.MargenX = 200;
-    e.MargenY = 100;
-
-    // Horizontal fit: from the smaller of P14 and 0 up to P23, 100 kN of margin on each side.
+Esperado<AjusteX> AjustarHorizontal(const ResultadoDiseno& r, double ancho) {
+    const double margen = 200;
     if (r.P14 < 0) {
-        const double divisor = r.P23 - r.P14 + e.MargenX;
+        const double divisor = r.P23 - r.P14 + margen;
         if (divisor == 0)
             return FalloAjuste("el intervalo de fuerzas P2_3 − P1_4 más su margen es cero");
-        e.EscalaX = ancho / divisor;
-        e.MargenX = e.MargenX / 2 - r.P14;
-    } else {
-        const double divisor = r.P23 + e.MargenX;
-        if (divisor == 0)
-            return FalloAjuste("la fuerza P2_3 más su margen es cero");
-        e.EscalaX = ancho / divisor;
-        e.MargenX = e.MargenX / 2;
+        return AjusteX{ancho / divisor, margen / 2 - r.P14};
     }
+    const double divisor = r.P23 + margen;
+    if (divisor == 0)
+        return FalloAjuste("la fuerza P2_3 más su margen es cero");
+    return AjusteX{ancho / divisor, margen / 2};
+}
 
-    e.AltoGrafico = static_cast<float>(alto);
+// Vertical fit: from the smaller of the moment at the vertex 3–4 and 0 up to the moment at the
+// vertex 1–2, 50 kN·m of margin above and below; the total margin of 100 kN·m is where every
+// drawing starts. The sums are formed in double precision.
+struct AjusteY {
+    double EscalaY = 0;
+    std::int32_t MargenY = 0;
+};
 
-    // Vertical fit: from the smaller of the moment at the vertex 3–4 and 0 up to the moment at
-    // the vertex 1–2, 50 kN·m of margin above and below. The sums are formed in double precision.
+Esperado<AjusteY> AjustarVertical(const DatosDiseno& d, const ResultadoDiseno& r, float alto) {
+    const std::int32_t margen = 100;
     const Esperado<float> abajo = Recta3(d, r.P34);
     if (!abajo)
         return abajo.error();
@@ -76,48 +69,63 @@ Esperado<Diagrama> AjustarDiagrama(const DatosDiseno& d, const ResultadoDiseno& 
     const double B = *abajo;
     const double T = *arriba;
     if (B >= 0) {
-        const double divisor = T + e.MargenY;
+        const double divisor = T + margen;
         if (divisor == 0)
             return FalloAjuste("el momento del vértice 1_2 más su margen es cero");
-        e.EscalaY = e.AltoGrafico / divisor;
-        e.MargenY = e.MargenY / 2;
-    } else {
-        const double divisor = T - B + e.MargenY;
-        if (divisor == 0)
-            return FalloAjuste("el intervalo de momentos más su margen es cero");
-        e.EscalaY = e.AltoGrafico / divisor;
-        const double margen = e.MargenY / 2.0 - B;
-        if (!(margen <= MargenYMaximo))
-            return FalloAjuste("el desplazamiento vertical supera 536870911 kN·m");
-        e.MargenY = RedondearPar(margen);
+        return AjusteY{alto / divisor, margen / 2};
     }
+    const double divisor = T - B + margen;
+    if (divisor == 0)
+        return FalloAjuste("el intervalo de momentos más su margen es cero");
+    const double desplazamiento = margen / 2.0 - B;
+    if (!(desplazamiento <= MargenYMaximo))
+        return FalloAjuste("el desplazamiento vertical supera 536870911 kN·m");
+    return AjusteY{alto / divisor, RedondearPar(desplazamiento)};
+}
 
+Esperado<EscalaGrafico> Ajustar(const DatosDiseno& d, const ResultadoDiseno& r, double ancho,
+                                double alto) {
+    const Esperado<AjusteX> x = AjustarHorizontal(r, ancho);
+    if (!x)
+        return x.error();
+    const float altoGrafico = static_cast<float>(alto);
+    const Esperado<AjusteY> y = AjustarVertical(d, r, altoGrafico);
+    if (!y)
+        return y.error();
+    const EscalaGrafico e{x->EscalaX, y->EscalaY, altoGrafico, x->MargenX, y->MargenY};
     if (!Finito(e.EscalaX) || !Finito(e.EscalaY) || !Finito(e.MargenX) || !Finito(e.AltoGrafico))
         return FalloAjuste("la escala no es un número finito");
+    return e;
+}
 
-    // The seven segments; every line value is computed anew where it is needed.
+// Maps forces and moments to drawing units with one scale.
+struct Mapeo {
+    const EscalaGrafico& e;
+    double X(double P) const { return e.EscalaX * (P + e.MargenX); }
+    double Y(double M) const { return e.AltoGrafico - e.EscalaY * (M + e.MargenY); }
+};
+
+// The P axis and the P·e axis: each runs a third of its final offset beyond the region.
+Esperado<std::array<Segmento, 2>> Ejes(const DatosDiseno& d, const ResultadoDiseno& r,
+                                       const EscalaGrafico& e) {
     const Mapeo m{e};
-    Diagrama dg;
-    dg.Escala = e;
-    auto recta = [&](FuncionRecta f, double P, double& valor) -> std::optional<Fallo> {
-        const Esperado<float> v = f(d, P);
-        if (!v)
-            return v.error();
-        valor = *v;
-        return std::nullopt;
-    };
-
-    // Axes: each runs a third of its final offset beyond the region.
     const std::int32_t cuatroMargenY = 4 * e.MargenY;
-    double r1P12 = 0;
-    if (auto f = recta(Recta1, r.P12, r1P12))
-        return *f;
-    dg.Segmentos[0] = {m.X(0), m.Y(0), e.EscalaX * (r.P23 + 4 * e.MargenX / 3), m.Y(0), {}};
-    dg.Segmentos[1] = {
-        m.X(0), m.Y(0), m.X(0), e.AltoGrafico - e.EscalaY * (r1P12 + cuatroMargenY / 3.0), {}};
+    const Esperado<float> arriba = Recta1(d, r.P12);
+    if (!arriba)
+        return arriba.error();
+    return std::array<Segmento, 2>{
+        Segmento{m.X(0), m.Y(0), e.EscalaX * (r.P23 + 4 * e.MargenX / 3), m.Y(0), {}},
+        Segmento{m.X(0),
+                 m.Y(0),
+                 m.X(0),
+                 e.AltoGrafico - e.EscalaY * (*arriba + cuatroMargenY / 3.0),
+                 {}}};
+}
 
-    // The quadrilateral, round from the vertex 1–4 through 1–2, 2–3 and 3–4; each side from its
-    // own line at both ends.
+// The quadrilateral, round from the vertex 1–4 through 1–2, 2–3 and 3–4; each side from its own
+// line at both ends.
+Esperado<std::array<Segmento, 4>> Cuadrilatero(const DatosDiseno& d, const ResultadoDiseno& r,
+                                               const Mapeo& m) {
     struct Lado {
         FuncionRecta f;
         double desde, hasta;
@@ -129,21 +137,46 @@ Esperado<Diagrama> AjustarDiagrama(const DatosDiseno& d, const ResultadoDiseno& 
         {Recta3, r.P23, r.P34, ColorRecta3},
         {Recta4, r.P34, r.P14, ColorRecta4},
     };
-    for (std::size_t i = 0; i < 4; ++i) {
+    std::array<Segmento, 4> segmentos;
+    for (std::size_t i = 0; i < segmentos.size(); ++i) {
         const Lado& l = lados[i];
-        double M1 = 0, M2 = 0;
-        if (auto f = recta(l.f, l.desde, M1))
-            return *f;
-        if (auto f = recta(l.f, l.hasta, M2))
-            return *f;
-        dg.Segmentos[2 + i] = {m.X(l.desde), m.Y(M1), m.X(l.hasta), m.Y(M2), l.color};
+        const Esperado<float> inicio = l.f(d, l.desde);
+        if (!inicio)
+            return inicio.error();
+        const Esperado<float> fin = l.f(d, l.hasta);
+        if (!fin)
+            return fin.error();
+        segmentos[i] = {m.X(l.desde), m.Y(*inicio), m.X(l.hasta), m.Y(*fin), l.color};
     }
+    return segmentos;
+}
 
+bool Finito(const Segmento& s) {
+    return Finito(s.x1) && Finito(s.y1) && Finito(s.x2) && Finito(s.y2);
+}
+
+} // namespace
+
+Esperado<Diagrama> AjustarDiagrama(const DatosDiseno& d, const ResultadoDiseno& r, double ancho,
+                                   double alto) {
+    const Esperado<EscalaGrafico> e = Ajustar(d, r, ancho, alto);
+    if (!e)
+        return e.error();
+    // The seven segments; every line value is computed anew where it is needed.
+    const Esperado<std::array<Segmento, 2>> ejes = Ejes(d, r, *e);
+    if (!ejes)
+        return ejes.error();
+    const Mapeo m{*e};
+    const Esperado<std::array<Segmento, 4>> lados = Cuadrilatero(d, r, m);
+    if (!lados)
+        return lados.error();
+    const auto& [ejeP, ejePxe] = *ejes;
+    const auto& [lado1, lado2, lado3, lado4] = *lados;
     // The eccentricity line from the origin to the force of the vertex 2–3, not cut at the region.
-    dg.Segmentos[6] = {m.X(0), m.Y(0), m.X(r.P23), m.Y(d.e0 * r.P23), ColorExcentricidad};
-
+    const Segmento excentricidad{m.X(0), m.Y(0), m.X(r.P23), m.Y(d.e0 * r.P23), ColorExcentricidad};
+    const Diagrama dg{*e, {ejeP, ejePxe, lado1, lado2, lado3, lado4, excentricidad}};
     for (const Segmento& s : dg.Segmentos)
-        if (!Finito(s.x1) || !Finito(s.y1) || !Finito(s.x2) || !Finito(s.y2))
+        if (!Finito(s))
             return FalloAjuste("un extremo de una línea no es un número finito");
     return dg;
 }

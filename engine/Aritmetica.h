@@ -1,5 +1,5 @@
-// Checked steps shared by the engine's formulas: a zero divisor or a value out of range is a
-// failure, never a number.
+// Checked steps shared by the engine and the diagram, and their failures: a text that is no
+// number, a zero divisor or a value out of range is a failure, never a number.
 #pragma once
 
 #include "Esperado.h"
@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace pretensado::aritmetica {
 
@@ -20,6 +21,12 @@ inline std::optional<float> ASimple(double valor) {
 
 template <typename T> bool Finito(T valor) {
     return std::isfinite(valor);
+}
+
+// "El valor de «vinf» no es un número."; control is the field that holds the text.
+inline Fallo NoEsNumero(std::string_view etiqueta, std::string_view control) {
+    return Fallo{"El valor de «" + std::string(etiqueta) + "» no es un número.",
+                 std::string(control)};
 }
 
 // "vinf es cero: no se puede calcular la recta 2."; control is the field to correct, if any.

@@ -26,36 +26,21 @@ Esperado<decltype(N{} / D{})> Cociente(N numerador, D divisor, const std::string
     return valor;
 }
 
-// A force of the range with the precision in which it was computed, which decides its rounding
-// and its number of digits.
-struct Fuerza {
-    double valor = 0;
-    bool simple = true;
+// The eccentricity line is parallel to lines 1 and 3, or to lines 2 and 4.
+bool Paralela13(const DatosDiseno& d) {
+    return d.cinf == d.e0;
+}
+bool Paralela24(const DatosDiseno& d) {
+    return -d.csup == d.e0;
+}
+
+// What every formula needs besides the record, once its shared divisors are checked.
+struct Operandos {
+    double fck = 0;
+    float sumaNucleo = 0; // cinf + csup
 };
 
-std::string TextoRango(const Fuerza& f) {
-    return f.simple ? TextoPantalla(Redondear(static_cast<float>(f.valor), 2))
-                    : TextoPantalla(Redondear(f.valor, 2));
-}
-
-// The vertex path: the rounded value in invariant form, read back as a float, in display form.
-template <typename T>
-Esperado<std::string> TextoVertice(T valor, int decimales, const std::string& que) {
-    const auto leido = LeerNumero(TextoInvariante(Redondear(valor, decimales)));
-    if (!leido)
-        return FueraDeRango(que);
-    return TextoPantalla(*leido);
-}
-
-#define PRETENSADO_TOMAR(var, expr)                                                                \
-    auto var##_e = (expr);                                                                         \
-    if (!var##_e)                                                                                  \
-        return var##_e.error();                                                                    \
-    const auto var = *var##_e
-
-} // namespace
-
-Esperado<Calculo> CalcularResultados(const DatosDiseno& d) {
+Esperado<Operandos> LeerOperandos(const DatosDiseno& d) {
     if (d.vinf == 0)
         return DivisorCero("vinf", "la tensión de la fibra inferior", "Txtvinf");
     if (d.vsup == 0)
@@ -66,159 +51,230 @@ Esperado<Calculo> CalcularResultados(const DatosDiseno& d) {
     if (sumaNucleo == 0)
         return Fallo{"cinf + csup es cero: las cuatro rectas son paralelas y no se cortan.",
                      "Txtcinf"};
-    const auto fckLeido = LeerNumeroComa(d.fck);
-    if (!fckLeido)
-        return Fallo{"El valor de «fck(MPa)» no es un número.", "Cmbfck"};
-    const double fck = *fckLeido;
+    const Esperado<double> fck = LeerFck(d.fck);
+    if (!fck)
+        return fck.error();
+    // A divisor inside the vertex 2-3; the others inside the formulas are formed in double.
+    if (!Finito(d.vinf * d.FactorVacio))
+        return FueraDeRango("la tensión de la fibra inferior en vacío");
+    return Operandos{*fck, sumaNucleo};
+}
+
+// The four vertices; the precision of each follows from its operands.
+Esperado<ResultadoDiseno> Vertices(const DatosDiseno& d, const Operandos& o) {
     const float FV = d.FactorVacio;
     const double FS = d.FactorServicio;
+    const double num14 = -d.M1 / FV + d.Mkfrec / FS - (d.fctk * 1000 * d.Inerc) / (d.vinf * FS);
+    const auto p14 = Cociente(num14, o.sumaNucleo, "el vértice 1-4");
+    if (!p14)
+        return p14.error();
+    const auto p12 =
+        Cociente(600 * d.fckj * d.Inerc, (d.vinf * FV) * o.sumaNucleo, "P1_2 (el vértice 1-2)");
+    if (!p12)
+        return p12.error();
+    const double num23 = d.M1 / FV - d.Mkfrec / FS +
+                         (0.6 * d.Inerc * 1000) * (d.fckj / (d.vinf * FV) + o.fck / (d.vsup * FS));
+    const auto p23 = Cociente(num23, o.sumaNucleo, "P2_3 (el vértice 2-3)");
+    if (!p23)
+        return p23.error();
+    const double num34 = (1000 * d.Inerc) * (0.6 * o.fck / d.vsup - d.fctk / d.vinf);
+    const auto p34 = Cociente(num34, FS * o.sumaNucleo, "el vértice 3-4");
+    if (!p34)
+        return p34.error();
+    ResultadoDiseno r;
+    r.P14 = *p14;
+    r.P12 = *p12;
+    r.P23 = *p23;
+    r.P34 = *p34;
+    return r;
+}
 
-    // A divisor inside the vertex 2-3; the others inside the formulas are formed in double.
-    if (!Finito(d.vinf * FV))
-        return FueraDeRango("la tensión de la fibra inferior en vacío");
-
-    Calculo c;
-    ResultadoDiseno& r = c.Resultado;
-
-    // Vertices; the precision of each follows from its operands.
-    {
-        const double num = -d.M1 / FV + d.Mkfrec / FS - (d.fctk * 1000 * d.Inerc) / (d.vinf * FS);
-        PRETENSADO_TOMAR(v, Cociente(num, sumaNucleo, "el vértice 1-4"));
-        r.P14 = v;
+// Where the eccentricity line meets lines 1 and 3, then lines 2 and 4; a parallel line meets it
+// nowhere and stands as SinCorte.
+Esperado<ResultadoDiseno> CortarExcentricidad(ResultadoDiseno r, const DatosDiseno& d, double fck) {
+    const float FV = d.FactorVacio;
+    const double FS = d.FactorServicio;
+    r.P1e = r.P3e = SinCorte;
+    if (!Paralela13(d)) {
+        const auto p1 = Cociente(d.M1, (d.e0 - d.cinf) * FV,
+                                 "el corte de la línea de excentricidad con la recta 1");
+        if (!p1)
+            return p1.error();
+        const auto p3 = Cociente(d.Mkfrec - 600 * d.Inerc * fck / d.vsup, (d.e0 - d.cinf) * FS,
+                                 "el corte de la línea de excentricidad con la recta 3");
+        if (!p3)
+            return p3.error();
+        r.P1e = *p1;
+        r.P3e = *p3;
     }
-    {
-        PRETENSADO_TOMAR(v, Cociente(600 * d.fckj * d.Inerc, (d.vinf * FV) * sumaNucleo,
-                                     "P1_2 (el vértice 1-2)"));
-        r.P12 = v;
-    }
-    {
-        const double num = d.M1 / FV - d.Mkfrec / FS +
-                           (0.6 * d.Inerc * 1000) * (d.fckj / (d.vinf * FV) + fck / (d.vsup * FS));
-        PRETENSADO_TOMAR(v, Cociente(num, sumaNucleo, "P2_3 (el vértice 2-3)"));
-        r.P23 = v;
-    }
-    {
-        const double num = (1000 * d.Inerc) * (0.6 * fck / d.vsup - d.fctk / d.vinf);
-        PRETENSADO_TOMAR(v, Cociente(num, FS * sumaNucleo, "el vértice 3-4"));
-        r.P34 = v;
-    }
-
-    // The eccentricity line against lines 1 and 3, and against lines 2 and 4.
-    const bool paralela13 = d.cinf == d.e0;
-    const bool paralela24 = -d.csup == d.e0;
-    if (paralela13) {
-        r.P1e = SinCorte;
-        r.P3e = SinCorte;
-    } else {
-        PRETENSADO_TOMAR(p1, Cociente(d.M1, (d.e0 - d.cinf) * FV,
-                                      "el corte de la línea de excentricidad con la recta 1"));
-        PRETENSADO_TOMAR(p3, Cociente(d.Mkfrec - 600 * d.Inerc * fck / d.vsup, (d.e0 - d.cinf) * FS,
-                                      "el corte de la línea de excentricidad con la recta 3"));
-        r.P1e = p1;
-        r.P3e = p3;
-    }
-    if (paralela24) {
-        r.P2e = SinCorte;
-        r.P4e = static_cast<float>(SinCorte);
-    } else {
-        PRETENSADO_TOMAR(p2, Cociente(d.M1 + 600 * d.Inerc * d.fckj / d.vinf, (d.e0 + d.csup) * FV,
-                                      "el corte de la línea de excentricidad con la recta 2"));
-        PRETENSADO_TOMAR(p4,
-                         Cociente(d.Mkfrec - 1000 * d.fctk * d.Inerc / d.vinf, (d.csup + d.e0) * FS,
-                                  "el corte de la línea de excentricidad con la recta 4"));
-        const auto p4simple = ASimple(p4);
+    r.P2e = SinCorte;
+    r.P4e = static_cast<float>(SinCorte);
+    if (!Paralela24(d)) {
+        const std::string que4 = "el corte de la línea de excentricidad con la recta 4";
+        const auto p2 = Cociente(d.M1 + 600 * d.Inerc * d.fckj / d.vinf, (d.e0 + d.csup) * FV,
+                                 "el corte de la línea de excentricidad con la recta 2");
+        if (!p2)
+            return p2.error();
+        const auto p4 =
+            Cociente(d.Mkfrec - 1000 * d.fctk * d.Inerc / d.vinf, (d.csup + d.e0) * FS, que4);
+        if (!p4)
+            return p4.error();
+        const auto p4simple = ASimple(*p4);
         if (!p4simple)
-            return FueraDeRango("el corte de la línea de excentricidad con la recta 4");
-        r.P2e = p2;
+            return FueraDeRango(que4);
+        r.P2e = *p2;
         r.P4e = *p4simple;
     }
+    return r;
+}
 
-    // The two vertices shown, with their eccentricities on line 2.
-    TextosResultado& t = c.Textos;
-    {
-        PRETENSADO_TOMAR(texto, TextoVertice(r.P12, 2, "P1_2"));
-        t.TxtP12 = texto;
-        PRETENSADO_TOMAR(m, Recta2(d, r.P12));
-        PRETENSADO_TOMAR(e, Cociente(m, r.P12, "e1_2"));
-        PRETENSADO_TOMAR(textoE, TextoVertice(e, 3, "e1_2"));
-        t.Txte12 = textoE;
-    }
-    {
-        PRETENSADO_TOMAR(texto, TextoVertice(r.P23, 2, "P2_3"));
-        t.TxtP23 = texto;
-        PRETENSADO_TOMAR(m, Recta2(d, r.P23));
-        PRETENSADO_TOMAR(e, Cociente(m, r.P23, "e2_3"));
-        PRETENSADO_TOMAR(textoE, TextoVertice(e, 3, "e2_3"));
-        t.Txte23 = textoE;
-    }
+// The texts of a vertex shown, "1_2" or "2_3": its force and its eccentricity on line 2, each by
+// the vertex path (rounded, in invariant form, read back as a float, in display form).
+struct TextosVertice {
+    std::string P;
+    std::string e;
+};
 
-    // The range at the largest eccentricity. A line parallel to the eccentricity line meets it
-    // nowhere: where the whole eccentricity line lies on its admissible side it bounds nothing
-    // (an infinite force in the comparisons, never the placeholder), and where it lies on the
-    // other side no force is admissible.
-    const auto noCorta = [&]() -> Esperado<Calculo> {
-        t.TxtPmax = TextoNoCorta;
-        t.TxtPmin.clear();
-        t.TxtDiferencia.clear();
-        t.TxtDifPorc.clear();
-        return c;
-    };
-    double p1e = r.P1e, p2e = r.P2e, p3e = r.P3e;
-    bool sinMinimo = false;
-    if (paralela13) {
-        p1e = Infinito;
-        p3e = Infinito;
-    }
-    if (paralela24) {
-        PRETENSADO_TOMAR(m2, Recta2(d, 0.0));
-        PRETENSADO_TOMAR(m4, Recta4(d, 0.0));
-        if (m2 < 0 || m4 > 0)
-            return noCorta();
-        p2e = Infinito;
-        sinMinimo = true;
-    }
+template <typename T>
+Esperado<std::string> TextoVertice(T valor, int decimales, const std::string& que) {
+    const auto leido = LeerNumero(TextoInvariante(Redondear(valor, decimales)));
+    if (!leido)
+        return FueraDeRango(que);
+    return TextoPantalla(*leido);
+}
 
-    Fuerza maximo;
+template <typename T>
+Esperado<TextosVertice> MostrarVertice(const DatosDiseno& d, T P, const std::string& vertice) {
+    const Esperado<std::string> textoP = TextoVertice(P, 2, "P" + vertice);
+    if (!textoP)
+        return textoP.error();
+    const Esperado<float> m = Recta2(d, P);
+    if (!m)
+        return m.error();
+    const auto e = Cociente(*m, P, "e" + vertice);
+    if (!e)
+        return e.error();
+    const Esperado<std::string> textoE = TextoVertice(*e, 3, "e" + vertice);
+    if (!textoE)
+        return textoE.error();
+    return TextosVertice{*textoP, *textoE};
+}
+
+// A force of the range with the precision in which it was computed, which decides its rounding
+// and its number of digits.
+struct Fuerza {
+    double valor = 0;
+    bool simple = true;
+};
+
+template <typename T> std::string TextoRango(T valor) {
+    return TextoPantalla(Redondear(valor, 2));
+}
+std::string TextoRango(const Fuerza& f) {
+    return f.simple ? TextoRango(static_cast<float>(f.valor)) : TextoRango(f.valor);
+}
+
+// The four range fields: TxtPmax, TxtPmin, TxtDiferencia and TxtDifPorc.
+struct TextosRango {
+    std::string Pmax, Pmin, Diferencia, DifPorc;
+};
+
+const TextosRango NoCorta{std::string(TextoNoCorta), {}, {}, {}};
+
+// The upper bound on the eccentricity line from its meetings with lines 1 to 3 (infinite where
+// parallel), or nothing when no force is admissible.
+std::optional<Fuerza> Maximo(const ResultadoDiseno& r, double p1e, double p2e, double p3e,
+                             bool paralela24) {
     if (p1e > 0 && p1e < p2e) {
         if (p1e < r.P14)
-            return noCorta();
-        maximo = {p1e, true};
-    } else if (p3e > 0 && p3e < r.P23) {
-        maximo = {p3e, false};
-    } else if (!paralela24) {
-        maximo = {p2e, true};
-    } else if (p3e > 0) {
-        // Line 2 bounds nothing here; line 3 is the upper bound.
-        maximo = {p3e, false};
-    } else {
-        return noCorta();
+            return std::nullopt;
+        return Fuerza{p1e, true};
     }
-    t.TxtPmax = TextoRango(maximo);
+    if (p3e > 0 && p3e < r.P23)
+        return Fuerza{p3e, false};
+    if (!paralela24)
+        return Fuerza{p2e, true};
+    // Line 2 bounds nothing here; line 3 is the upper bound.
+    if (p3e > 0)
+        return Fuerza{p3e, false};
+    return std::nullopt;
+}
 
-    if (sinMinimo || !(r.P4e >= 0)) {
-        t.TxtPmin = "0";
-        t.TxtDiferencia = t.TxtPmax;
-        t.TxtDifPorc = "100";
-        return c;
+// The difference from the minimum up to the maximum, in kN and in %, in the maximum's precision.
+template <typename T> Esperado<TextosRango> ConIncremento(TextosRango t, T maximo, float minimo) {
+    const T incremento = maximo - minimo;
+    if (!Finito(incremento))
+        return FueraDeRango("el incremento");
+    const auto porc = Cociente(100 * incremento, maximo, "el incremento en %");
+    if (!porc)
+        return porc.error();
+    t.Diferencia = TextoRango(incremento);
+    t.DifPorc = TextoRango(*porc);
+    return t;
+}
+
+// The range at the largest eccentricity. A line parallel to the eccentricity line meets it
+// nowhere: where the whole eccentricity line lies on its admissible side it bounds nothing
+// (an infinite force in the comparisons, never the placeholder), and where it lies on the
+// other side no force is admissible.
+Esperado<TextosRango> Rango(const DatosDiseno& d, const ResultadoDiseno& r) {
+    const bool paralela13 = Paralela13(d), paralela24 = Paralela24(d);
+    const double p1e = paralela13 ? Infinito : r.P1e;
+    const double p3e = paralela13 ? Infinito : r.P3e;
+    if (paralela24) {
+        const Esperado<float> m2 = Recta2(d, 0.0);
+        if (!m2)
+            return m2.error();
+        const Esperado<float> m4 = Recta4(d, 0.0);
+        if (!m4)
+            return m4.error();
+        if (*m2 < 0 || *m4 > 0)
+            return NoCorta;
     }
-    t.TxtPmin = TextoRango({r.P4e, true});
-    if (maximo.simple) {
-        const float maxf = static_cast<float>(maximo.valor);
-        const float incremento = maxf - r.P4e;
-        if (!Finito(incremento))
-            return FueraDeRango("el incremento");
-        PRETENSADO_TOMAR(porc, Cociente(100 * incremento, maxf, "el incremento en %"));
-        t.TxtDiferencia = TextoRango({incremento, true});
-        t.TxtDifPorc = TextoRango({porc, true});
-    } else {
-        const double incremento = maximo.valor - r.P4e;
-        if (!Finito(incremento))
-            return FueraDeRango("el incremento");
-        PRETENSADO_TOMAR(porc, Cociente(100 * incremento, maximo.valor, "el incremento en %"));
-        t.TxtDiferencia = TextoRango({incremento, false});
-        t.TxtDifPorc = TextoRango({porc, false});
-    }
-    return c;
+    const std::optional<Fuerza> maximo =
+        Maximo(r, p1e, paralela24 ? Infinito : r.P2e, p3e, paralela24);
+    if (!maximo)
+        return NoCorta;
+    const std::string Pmax = TextoRango(*maximo);
+    // Parallel to lines 2 and 4 there is no minimum above zero.
+    if (paralela24 || !(r.P4e >= 0))
+        return TextosRango{Pmax, "0", Pmax, "100"};
+    const TextosRango t{Pmax, TextoRango(r.P4e), {}, {}};
+    if (maximo->simple)
+        return ConIncremento(t, static_cast<float>(maximo->valor), r.P4e);
+    return ConIncremento(t, maximo->valor, r.P4e);
+}
+
+} // namespace
+
+Esperado<Calculo> CalcularResultados(const DatosDiseno& d) {
+    const Esperado<Operandos> o = LeerOperandos(d);
+    if (!o)
+        return o.error();
+    const Esperado<ResultadoDiseno> vertices = Vertices(d, *o);
+    if (!vertices)
+        return vertices.error();
+    const Esperado<ResultadoDiseno> r = CortarExcentricidad(*vertices, d, o->fck);
+    if (!r)
+        return r.error();
+    const Esperado<TextosVertice> v12 = MostrarVertice(d, r->P12, "1_2");
+    if (!v12)
+        return v12.error();
+    const Esperado<TextosVertice> v23 = MostrarVertice(d, r->P23, "2_3");
+    if (!v23)
+        return v23.error();
+    const Esperado<TextosRango> rango = Rango(d, *r);
+    if (!rango)
+        return rango.error();
+    return Calculo{*r,
+                   {.TxtPmax = rango->Pmax,
+                    .TxtPmin = rango->Pmin,
+                    .TxtDiferencia = rango->Diferencia,
+                    .TxtDifPorc = rango->DifPorc,
+                    .TxtP12 = v12->P,
+                    .Txte12 = v12->e,
+                    .TxtP23 = v23->P,
+                    .Txte23 = v23->e}};
 }
 
 } // namespace pretensado

@@ -1,22 +1,64 @@
 // Reading the design record from the data form's texts.
 #include "DatosDiseno.h"
 
+#include "Aritmetica.h"
 #include "NumeroTexto.h"
 
 #include <cmath>
+#include <span>
 
 namespace pretensado {
 namespace {
 
+using aritmetica::NoEsNumero;
+
 constexpr double FactorServicioConstante = 0.9;
 constexpr float FactorVacioConstante = 1.1f;
+constexpr std::string_view EtiquetaFck = "fck(MPa)";
+constexpr std::string_view ControlFck = "Cmbfck";
 
-Fallo NoEsNumero(std::string_view etiqueta, std::string_view control) {
-    return Fallo{"El valor de «" + std::string(etiqueta) + "» no es un número.",
-                 std::string(control)};
+// A number field: where its text comes from, where its value goes, and how the failure names it.
+struct Campo {
+    std::string TextosDatos::*texto;
+    float DatosDiseno::*destino;
+    std::string_view etiqueta;
+    std::string_view control;
+};
+
+// The fields before and after the strength list, each in the form's order.
+constexpr Campo Momentos[] = {
+    {&TextosDatos::TxtM1, &DatosDiseno::M1, "M1 (KN·m)", "TxtM1"},
+    {&TextosDatos::TxtMkfrec, &DatosDiseno::Mkfrec, "Mk,frec (KN·m)", "TxtMkfrec"},
+    {&TextosDatos::Txtfckj, &DatosDiseno::fckj, "fck,j(MPa)", "Txtfckj"},
+};
+constexpr Campo Geometria[] = {
+    {&TextosDatos::Txtvsup, &DatosDiseno::vsup, "vsup", "Txtvsup"},
+    {&TextosDatos::Txtvinf, &DatosDiseno::vinf, "vinf", "Txtvinf"},
+    {&TextosDatos::Txtcsup, &DatosDiseno::csup, "csup", "Txtcsup"},
+    {&TextosDatos::Txtcinf, &DatosDiseno::cinf, "cinf", "Txtcinf"},
+    {&TextosDatos::TxtInerc, &DatosDiseno::Inerc, "Inerc.", "TxtInerc"},
+    {&TextosDatos::Txte0, &DatosDiseno::e0, "e0", "Txte0"},
+};
+
+// Reads the fields into d in their order; the first that is no number ends the reading.
+Esperado<DatosDiseno> LeerCampos(DatosDiseno d, const TextosDatos& t,
+                                 std::span<const Campo> campos) {
+    for (const Campo& c : campos) {
+        const auto valor = LeerNumero(t.*c.texto);
+        if (!valor)
+            return NoEsNumero(c.etiqueta, c.control);
+        d.*c.destino = *valor;
+    }
+    return d;
 }
 
 } // namespace
+
+Esperado<double> LeerFck(std::string_view texto) {
+    if (const auto fck = LeerNumeroComa(texto))
+        return *fck;
+    return NoEsNumero(EtiquetaFck, ControlFck);
+}
 
 double CalcularFctk(double fck) {
     // The power first, with the exponent 2/3 in double precision, then the factor.
@@ -24,48 +66,21 @@ double CalcularFctk(double fck) {
 }
 
 Esperado<DatosDiseno> LeerDatos(const TextosDatos& t) {
-    DatosDiseno d;
-    // Each number field in the form's order; the first that does not convert ends the reading.
-    struct Campo {
-        const std::string* texto;
-        float* destino;
-        std::string_view etiqueta;
-        std::string_view control;
-    };
-    const Campo momentos[] = {
-        {&t.TxtM1, &d.M1, "M1 (KN·m)", "TxtM1"},
-        {&t.TxtMkfrec, &d.Mkfrec, "Mk,frec (KN·m)", "TxtMkfrec"},
-        {&t.Txtfckj, &d.fckj, "fck,j(MPa)", "Txtfckj"},
-    };
-    const Campo geometria[] = {
-        {&t.Txtvsup, &d.vsup, "vsup", "Txtvsup"},      {&t.Txtvinf, &d.vinf, "vinf", "Txtvinf"},
-        {&t.Txtcsup, &d.csup, "csup", "Txtcsup"},      {&t.Txtcinf, &d.cinf, "cinf", "Txtcinf"},
-        {&t.TxtInerc, &d.Inerc, "Inerc.", "TxtInerc"}, {&t.Txte0, &d.e0, "e0", "Txte0"},
-    };
-    const auto leer = [](const Campo& c) -> std::optional<Fallo> {
-        const auto valor = LeerNumero(*c.texto);
-        if (!valor)
-            return NoEsNumero(c.etiqueta, c.control);
-        *c.destino = *valor;
-        return std::nullopt;
-    };
-
-    for (const Campo& c : momentos)
-        if (auto fallo = leer(c))
-            return *fallo;
-    d.fck = t.Cmbfck;
-    const auto fck = LeerNumeroComa(d.fck);
+    const Esperado<DatosDiseno> momentos = LeerCampos(DatosDiseno{}, t, Momentos);
+    if (!momentos)
+        return momentos.error();
+    const Esperado<double> fck = LeerFck(t.Cmbfck);
     if (!fck)
-        return NoEsNumero("fck(MPa)", "Cmbfck");
+        return fck.error();
     if (*fck < 0)
-        return Fallo{"El valor de «fck(MPa)» no puede ser negativo.", "Cmbfck"};
+        return Fallo{"El valor de «" + std::string(EtiquetaFck) + "» no puede ser negativo.",
+                     std::string(ControlFck)};
+    DatosDiseno d = *momentos;
+    d.fck = t.Cmbfck;
     d.fctk = CalcularFctk(*fck);
-    for (const Campo& c : geometria)
-        if (auto fallo = leer(c))
-            return *fallo;
     d.FactorServicio = FactorServicioConstante;
     d.FactorVacio = FactorVacioConstante;
-    return d;
+    return LeerCampos(d, t, Geometria);
 }
 
 } // namespace pretensado

@@ -44,6 +44,10 @@ struct TextosDatos {
 // failure names that field's control and its label.
 Esperado<DatosDiseno> LeerDatos(const TextosDatos& textos);
 
+// The strength list's text as a number in MPa, with the decimal comma only; a text that is no
+// number is a failure naming the list.
+Esperado<double> LeerFck(std::string_view texto);
+
 // The characteristic tensile strength 0.21 · fck^(2/3), in MPa.
 double CalcularFctk(double fck);
 

@@ -1,4 +1,10 @@
 // A computed value, or the reason why it could not be computed.
+//
+// The one failure idiom of the engine and the diagram: a step that can fail returns Esperado<T>,
+// and its caller tests the result at once and hands the failure on: `if (!v) return v.error();`.
+//
+// A type of our own rather than std::expected: clang-14 with this machine's libstdc++ 12 (the
+// fuzz build) has no <expected>, and GCC 12's std::expected has no and_then.
 #pragma once
 
 #include <string>
@@ -15,7 +21,7 @@ struct Fallo {
 };
 
 // Holds either a T or a Fallo, never a substitute value.
-template <typename T> class Esperado {
+template <typename T> class [[nodiscard]] Esperado {
 public:
     Esperado(T valor) : datos_(std::in_place_index<0>, std::move(valor)) {}
     Esperado(Fallo fallo) : datos_(std::in_place_index<1>, std::move(fallo)) {}

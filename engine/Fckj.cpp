@@ -1,10 +1,12 @@
 // The concrete strength on the tensioning day.
 #include "Calculos.h"
 
-#include <cmath>
+#include "Aritmetica.h"
 
 namespace pretensado {
 namespace {
+
+using namespace aritmetica;
 
 // The strength coefficient on day j, or 0 outside days 3 to 28. The ranges are tested in this
 // order, so day 7 takes the first one (both give the same value there).
@@ -16,39 +18,49 @@ double Coeficiente(float j, bool cementoRapido) {
     return 0;
 }
 
+// The coefficient of the day's text, 0 outside days 3 to 28.
+Esperado<double> CoeficienteDelDia(std::string_view dia, bool cementoRapido) {
+    const auto j = LeerNumero(dia);
+    if (!j)
+        return NoEsNumero("Día j para tesar", "TxtDia");
+    return Coeficiente(*j, cementoRapido);
+}
+
+// The unrounded strength for a coefficient of the day.
+Esperado<double> ResistenciaDelDia(std::string_view fck, double coeficiente) {
+    const Esperado<double> valor = LeerFck(fck);
+    if (!valor)
+        return valor.error();
+    const double fckj = *valor * coeficiente;
+    if (!Finito(fckj))
+        return Fallo{"El valor de «fck(MPa)» está fuera del rango numérico.", "Cmbfck"};
+    return fckj;
+}
+
 } // namespace
 
 ResultadoFckj CalcularFckj(std::string_view fck, std::string_view dia, bool cementoRapido) {
     ResultadoFckj r;
     r.fck = std::string(fck);
-    for (;;) {
-        const auto j = LeerNumero(dia);
-        if (!j) {
-            r.Error = Fallo{"El valor de «Día j para tesar» no es un número.", "TxtDia"};
-            return r;
-        }
-        const double coeficiente = Coeficiente(*j, cementoRapido);
-        if (coeficiente == 0) {
-            // Out of range: warn once and take the corrected day, which is in range.
-            r.Advertencia = true;
-            r.TextoDia = std::string(DiaCorregido);
-            dia = DiaCorregido;
-            continue;
-        }
-        const auto valorFck = LeerNumeroComa(fck);
-        if (!valorFck) {
-            r.Error = Fallo{"El valor de «fck(MPa)» no es un número.", "Cmbfck"};
-            return r;
-        }
-        const double fckj = *valorFck * coeficiente;
-        if (!std::isfinite(fckj)) {
-            r.Error = Fallo{"El valor de «fck(MPa)» está fuera del rango numérico.", "Cmbfck"};
-            return r;
-        }
-        r.fckj = fckj;
-        r.TextoFckj = TextoPantalla(Redondear(fckj, 2));
+    Esperado<double> coeficiente = CoeficienteDelDia(dia, cementoRapido);
+    if (coeficiente && *coeficiente == 0) {
+        // Out of range: warn once and take the corrected day, which is in range.
+        r.Advertencia = true;
+        r.TextoDia = std::string(DiaCorregido);
+        coeficiente = CoeficienteDelDia(DiaCorregido, cementoRapido);
+    }
+    if (!coeficiente) {
+        r.Error = coeficiente.error();
         return r;
     }
+    const Esperado<double> fckj = ResistenciaDelDia(fck, *coeficiente);
+    if (!fckj) {
+        r.Error = fckj.error();
+        return r;
+    }
+    r.fckj = *fckj;
+    r.TextoFckj = TextoPantalla(Redondear(*fckj, 2));
+    return r;
 }
 
 } // namespace pretensado

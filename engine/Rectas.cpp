@@ -2,7 +2,6 @@
 #include "Rectas.h"
 
 #include "Aritmetica.h"
-#include "NumeroTexto.h"
 
 namespace pretensado {
 namespace {
@@ -37,9 +36,9 @@ Esperado<float> Recta3(const DatosDiseno& d, double P) {
         return DivisorCero("vsup", "la recta 3", "Txtvsup");
     if (d.FactorServicio == 0)
         return DivisorCero("El factor en servicio", "la recta 3");
-    const auto fck = LeerNumeroComa(d.fck);
+    const Esperado<double> fck = LeerFck(d.fck);
     if (!fck)
-        return Fallo{"El valor de «fck(MPa)» no es un número.", "Cmbfck"};
+        return fck.error();
     const double tension = 600.0 * *fck * d.Inerc / (double(d.vsup) * d.FactorServicio);
     return Resultado(P * d.cinf + d.Mkfrec / d.FactorServicio - tension, "la recta 3");
 }

@@ -13,4 +13,6 @@ Esperado<float> Recta2(const DatosDiseno& d, double P); // bottom fibre at trans
 Esperado<float> Recta3(const DatosDiseno& d, double P); // top fibre in service, lower bound
 Esperado<float> Recta4(const DatosDiseno& d, double P); // bottom fibre in service, lower bound
 
+using FuncionRecta = Esperado<float> (*)(const DatosDiseno& d, double P);
+
 } // namespace pretensado

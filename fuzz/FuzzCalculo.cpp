@@ -10,6 +10,7 @@
 #include "Calculos.h"
 #include "Comprobar.h"
 #include "DatosDiseno.h"
+#include "Defectos.h"
 #include "Diagrama.h"
 #include "FormaNumero.h"
 #include "NumeroTexto.h"
@@ -114,21 +115,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     using namespace pretensado;
     using namespace pretensado::fuzz;
     const auto lineas = Lineas(std::string_view(reinterpret_cast<const char*>(datos), tamano));
-    const auto linea = [&](std::size_t i, std::string_view porDefecto) {
-        return std::string(i < lineas.size() ? lineas[i] : porDefecto);
+    const auto linea = [&](std::size_t i, const std::string& porDefecto) {
+        return i < lineas.size() ? std::string(lineas[i]) : porDefecto;
     };
     const bool cementoRapido = linea(0, "1") != "0";
-    TextosDatos t;
-    t.TxtM1 = linea(1, "900");
-    t.TxtMkfrec = linea(2, "1750");
-    t.Cmbfck = linea(3, "40");
+    TextosDatos t = prueba::TextosPorDefecto();
+    t.TxtM1 = linea(1, t.TxtM1);
+    t.TxtMkfrec = linea(2, t.TxtMkfrec);
+    t.Cmbfck = linea(3, t.Cmbfck);
     const std::string dia = linea(4, "8");
-    t.Txtvsup = linea(5, "0.6");
-    t.Txtvinf = linea(6, "0.6");
-    t.Txtcsup = linea(7, "0.199");
-    t.Txtcinf = linea(8, "0.199");
-    t.TxtInerc = linea(9, "0.086");
-    t.Txte0 = linea(10, "0.5");
+    t.Txtvsup = linea(5, t.Txtvsup);
+    t.Txtvinf = linea(6, t.Txtvinf);
+    t.Txtcsup = linea(7, t.Txtcsup);
+    t.Txtcinf = linea(8, t.Txtcinf);
+    t.TxtInerc = linea(9, t.TxtInerc);
+    t.Txte0 = linea(10, t.Txte0);
 
     // The strength on the tensioning day, as the data form computes it.
     const ResultadoFckj rf = CalcularFckj(t.Cmbfck, dia, cementoRapido);
@@ -154,7 +155,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
                   "fck,j entre el coeficiente del día 3 y el del día 28", *rf.TextoFckj);
     }
     // The strength field keeps its previous text when the computation fails.
-    t.Txtfckj = lineas.size() > 11 ? std::string(lineas[11]) : rf.TextoFckj.value_or("30,48");
+    t.Txtfckj = linea(11, rf.TextoFckj.value_or(t.Txtfckj));
 
     const Esperado<DatosDiseno> d = LeerDatos(t);
     if (!d) {

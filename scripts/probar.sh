@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds from nothing and runs every test: the normal build, the same
-# tests under AddressSanitizer and UndefinedBehaviorSanitizer, each fuzz target for a bounded time
-# with libFuzzer, and the exhaustive check over every float. Any failure fails the whole run.
+# Installs what is needed, builds from nothing and runs every test: the normal build, its install
+# and Debian package, the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, each
+# fuzz target for a bounded time with libFuzzer, and the exhaustive check over every float. Any
+# failure fails the whole run.
 #
 # PRETENSADO_FUZZ_SEGUNDOS sets the time of each fuzz target (60 s unless set).
 set -euo pipefail
@@ -35,6 +36,9 @@ configurar "$build"
 cmake --build "$build" --parallel "$nucleos"
 probar "$build" -LE exhaustivo
 
+etapa "Instalación, validadores y paquete de Debian"
+bash "$raiz/scripts/probar_instalacion.sh" "$build"
+
 etapa "Compilación con sanitizers (address, undefined, float-cast-overflow, float-divide-by-zero)"
 build_san="$raiz/build/tests-sanitizers"
 configurar "$build_san" -DPRETENSADO_SANITIZE=ON
@@ -46,8 +50,8 @@ UBSAN_OPTIONS=print_stacktrace=1 probar "$build_san" -LE exhaustivo
 etapa "Fuzzing con libFuzzer, ${segundos_fuzz} s por objetivo"
 build_fuzz="$raiz/build/tests-fuzz"
 CC=clang-14 CXX=clang++-14 configurar "$build_fuzz" -DPRETENSADO_FUZZ=ON -DPRETENSADO_TESTS=OFF
-cmake --build "$build_fuzz" --parallel "$nucleos" --target fuzz_numero fuzz_calculo
-for objetivo in numero calculo; do
+cmake --build "$build_fuzz" --parallel "$nucleos" --target fuzz_numero fuzz_calculo fuzz_archivo
+for objetivo in numero calculo archivo; do
     # The stored corpus seeds a working copy; what the run finds stays in the build folder.
     trabajo="$build_fuzz/corpus-$objetivo"
     mkdir -p "$trabajo"

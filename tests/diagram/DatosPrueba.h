@@ -1,30 +1,13 @@
-// Design records for the diagram tests: the data form's defaults and a record of simple lines.
+// Design records for the diagram tests: the results of a record, and a record of simple lines.
 #pragma once
 
 #include "Calculos.h"
 #include "DatosDiseno.h"
+#include "Defectos.h"
 
-#include <cmath>
 #include <stdexcept>
 
 namespace pretensado::prueba {
-
-// The record that the data form's default entries give.
-inline DatosDiseno DatosPorDefecto() {
-    DatosDiseno d;
-    d.M1 = 900;
-    d.Mkfrec = 1750;
-    d.fck = "40";
-    d.fckj = 30.48f;
-    d.fctk = 0.21 * std::pow(40.0, 2.0 / 3);
-    d.FactorServicio = 0.9;
-    d.FactorVacio = 1.1f;
-    d.vsup = d.vinf = 0.6f;
-    d.csup = d.cinf = 0.199f;
-    d.Inerc = 0.086f;
-    d.e0 = 0.5f;
-    return d;
-}
 
 inline ResultadoDiseno Resultados(const DatosDiseno& d) {
     const Esperado<Calculo> c = CalcularResultados(d);

@@ -79,12 +79,12 @@ TEST(AjusteDiagrama, SegmentosEnSuOrdenYColores) {
     const std::array<std::optional<Color>, 7> colores = {
         std::nullopt, std::nullopt, 0xFF0000u, 0xFF00FFu, 0x0000FFu, 0x00FF00u, 0x0080FFu};
     for (std::size_t i = 0; i < colores.size(); ++i)
-        EXPECT_EQ(dg.Segmentos[i].color, colores[i]) << "segment " << i;
+        EXPECT_EQ(dg.Segmentos[i].color, colores[i]) << "segmento " << i;
 
     // Both axes and the eccentricity line start at the diagram's origin.
     for (std::size_t i : {1u, 6u}) {
-        EXPECT_EQ(dg.Segmentos[i].x1, dg.Segmentos[0].x1) << "segment " << i;
-        EXPECT_EQ(dg.Segmentos[i].y1, dg.Segmentos[0].y1) << "segment " << i;
+        EXPECT_EQ(dg.Segmentos[i].x1, dg.Segmentos[0].x1) << "segmento " << i;
+        EXPECT_EQ(dg.Segmentos[i].y1, dg.Segmentos[0].y1) << "segmento " << i;
     }
 }
 
@@ -95,8 +95,8 @@ TEST(AjusteDiagrama, LosCuatroLadosCierranElCuadrilatero) {
     for (std::size_t i = 2; i < 6; ++i) {
         const Segmento& lado = dg.Segmentos[i];
         const Segmento& siguiente = dg.Segmentos[i == 5 ? 2 : i + 1];
-        EXPECT_EQ(lado.x2, siguiente.x1) << "side " << i - 1;
-        EXPECT_NEAR(lado.y2, siguiente.y1, 0.01) << "side " << i - 1;
+        EXPECT_EQ(lado.x2, siguiente.x1) << "lado " << i - 1;
+        EXPECT_NEAR(lado.y2, siguiente.y1, 0.01) << "lado " << i - 1;
     }
 }
 

@@ -74,9 +74,9 @@ private:
                     continue;
                 ++vistos;
                 QVERIFY2(ColorCerca(img, p, ColorDe(dibujo[i])),
-                         qPrintable(QString("segment %1 at t=%2").arg(i).arg(k / 40.0)));
+                         qPrintable(QString("segmento %1 en t=%2").arg(i).arg(k / 40.0)));
             }
-            QVERIFY2(vistos > 5, qPrintable(QString("segment %1 is hardly inside").arg(i)));
+            QVERIFY2(vistos > 5, qPrintable(QString("el segmento %1 apenas está dentro").arg(i)));
         }
     }
 
@@ -92,7 +92,7 @@ private:
                 const QRgb c = img.pixel(x, y) | 0xFF000000;
                 QVERIFY2(
                     permitidos.count(c),
-                    qPrintable(QString("blended colour %1 at %2,%3").arg(c, 8, 16).arg(x).arg(y)));
+                    qPrintable(QString("color mezclado %1 en %2,%3").arg(c, 8, 16).arg(x).arg(y)));
                 const QPointF centro(x + 0.5, y + 0.5);
                 bool lejos = true;
                 for (const Segmento& s : dibujo)
@@ -100,7 +100,7 @@ private:
                                                         PuntoEnImagen(s, 1, dpr)) > 2.5;
                 if (lejos)
                     QVERIFY2(c == QColor(Qt::white).rgb(),
-                             qPrintable(QString("not background at %1,%2").arg(x).arg(y)));
+                             qPrintable(QString("no es el fondo en %1,%2").arg(x).arg(y)));
             }
         // Clipped: no colour of the diagram on the border.
         const std::set<QRgb> colores{
@@ -111,7 +111,7 @@ private:
             for (int x = 0; x < img.width(); ++x)
                 if (!interior.contains(x, y))
                     QVERIFY2(!colores.count(img.pixel(x, y) | 0xFF000000),
-                             qPrintable(QString("drawn on the border at %1,%2").arg(x).arg(y)));
+                             qPrintable(QString("dibujado sobre el borde en %1,%2").arg(x).arg(y)));
     }
 
     static QImage Captura(PicGrafico& pic) {
@@ -223,7 +223,7 @@ private slots:
         for (int t = 2; t < 80; t += 7)
             QVERIFY2(ColorCerca(img, QPointF(11.5 + t, 51.5 - t / 2.0),
                                 ColorDeValor(ColorExcentricidad)),
-                     qPrintable(QString("at t=%1").arg(t)));
+                     qPrintable(QString("en t=%1").arg(t)));
     }
 
     void movimientoDelRatonEnTwips() {

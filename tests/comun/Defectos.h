@@ -1,7 +1,10 @@
-// The data form's texts at start, the fixture of most engine tests.
+// The data form's texts at start and the record they give: the fixture of the engine and diagram
+// tests and the defaults of the calculation fuzz target.
 #pragma once
 
 #include "DatosDiseno.h"
+
+#include <stdexcept>
 
 namespace pretensado::prueba {
 
@@ -16,6 +19,14 @@ inline TextosDatos TextosPorDefecto() {
                        .Txtcinf = "0.199",
                        .TxtInerc = "0.086",
                        .Txte0 = "0.5"};
+}
+
+// The record read from those texts, as a calculation gets it.
+inline DatosDiseno DatosPorDefecto() {
+    const Esperado<DatosDiseno> d = LeerDatos(TextosPorDefecto());
+    if (!d)
+        throw std::runtime_error(d.error().Mensaje);
+    return *d;
 }
 
 } // namespace pretensado::prueba

@@ -1,0 +1,61 @@
+// Design files: the data form's texts as a small UTF-8 JSON document with the extension
+// ".pretensado", read and written whole or not at all.
+#pragma once
+
+#include "Esperado.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace pretensado {
+
+// The data form's entries exactly as they stand: each text by its control's name, and the box.
+struct TextosDiseno {
+    QString TxtM1;
+    QString TxtMkfrec;
+    QString Cmbfck;
+    QString TxtDia;
+    bool ChkCemento = false;
+    QString Txtfckj;
+    QString Txtvsup;
+    QString Txtvinf;
+    QString Txtcsup;
+    QString Txtcinf;
+    QString TxtInerc;
+    QString Txte0;
+
+    bool operator==(const TextosDiseno&) const = default;
+};
+
+inline constexpr char ExtensionDiseno[] = ".pretensado";
+inline constexpr char FiltroDiseno[] = "Diseños de pretensado (*.pretensado)";
+inline constexpr char FormatoDiseno[] = "pretensado-diseno";
+inline constexpr int VersionDiseno = 1;
+// What a line edit of the data form holds at most; a longer text is refused, never cut.
+inline constexpr qsizetype LargoMaximoTexto = 32767;
+// Files above this size are refused before they are read. Eleven texts of the greatest length,
+// even written as JSON escapes, stay well below it.
+inline constexpr qint64 TamanoMaximoDiseno = 4 * 1024 * 1024;
+
+// The document of a design: indented, its keys in alphabetical order, always the same bytes for
+// the same texts.
+QByteArray DisenoABytes(const TextosDiseno& textos);
+
+// Reads a design from the bytes of the file named nombre (only used in the messages). Nothing
+// is half read: any fault gives a Spanish message that names the file and what is wrong. Keys
+// that the format does not know are ignored, so that later programs can add fields.
+Esperado<TextosDiseno> DisenoDeBytes(const QByteArray& bytes, const QString& nombre);
+
+// Reads the design in the file at ruta; a file larger than TamanoMaximoDiseno is refused by
+// its size before anything is read.
+Esperado<TextosDiseno> AbrirDiseno(const QString& ruta);
+
+// Writes the design to ruta through a temporary file renamed into place: after a failure the
+// file that was there, if any, is as it was. Returns the failure, or nothing when written.
+std::optional<Fallo> GuardarDiseno(const QString& ruta, const TextosDiseno& textos);
+
+// ruta with the design extension added when its name does not end with it already.
+QString ConExtensionDiseno(const QString& ruta);
+
+} // namespace pretensado

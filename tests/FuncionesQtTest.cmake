@@ -1,0 +1,21 @@
+# Run after a Qt Test program is built: lists its test functions with -functions and writes one
+# ctest test for each, which runs that function alone. Takes PROGRAMA, PREFIJO, ENTORNO, SALIDA.
+set(ENV{QT_QPA_PLATFORM} offscreen)
+execute_process(COMMAND "${PROGRAMA}" -functions
+                OUTPUT_VARIABLE salida ERROR_VARIABLE errores RESULT_VARIABLE resultado
+                TIMEOUT 30)
+if(NOT resultado EQUAL 0)
+    message(FATAL_ERROR "${PROGRAMA} -functions: ${resultado}\n${errores}")
+endif()
+string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*\\(\\)" funciones "${salida}")
+if(NOT funciones)
+    message(FATAL_ERROR "${PROGRAMA} -functions no lista ninguna función:\n${salida}${errores}")
+endif()
+set(texto "")
+foreach(funcion IN LISTS funciones)
+    string(REPLACE "()" "" funcion "${funcion}")
+    string(APPEND texto "add_test([==[${PREFIJO}.${funcion}]==] [==[${PROGRAMA}]==] ${funcion})\n"
+           "set_tests_properties([==[${PREFIJO}.${funcion}]==] PROPERTIES ENVIRONMENT "
+           "[==[${ENTORNO}]==])\n")
+endforeach()
+file(WRITE "${SALIDA}" "${texto}")
