@@ -12,11 +12,6 @@
 
 namespace pretensado {
 
-namespace {
-constexpr double AnchoResultados = 10000;
-constexpr double AltoResultados = 6225;
-} // namespace
-
 CalculoPretensado::CalculoPretensado(const QWidget& ventana, QMdiArea& area, Mensajes& mensajes)
     : ventana_(ventana), area_(area), mensajes_(mensajes) {
     frmDatos_ = new FrmDatos(mensajes_, datos_);
@@ -38,6 +33,8 @@ FrmResultados& CalculoPretensado::Resultados() {
         connect(frmResultados_, &FrmResultados::Cerrar, this, &CalculoPretensado::Volver);
         connect(&frmResultados_->Grafico(), &PicGrafico::MouseMove, this,
                 &CalculoPretensado::MostrarLectura);
+        connect(&frmResultados_->Grafico(), &PicGrafico::Redimensionado, this,
+                &CalculoPretensado::Reajustar);
     }
     return *frmResultados_;
 }
@@ -50,7 +47,7 @@ void CalculoPretensado::Calcular() {
     FrmResultados& resultados = Resultados();
     // Maximised or minimised by the user, it comes back in the normal state at its size.
     resultados.setWindowState(Qt::WindowNoState);
-    DimensionarExterior(resultados, AnchoResultados, AltoResultados);
+    DimensionarExterior(resultados, FrmResultados::AnchoDisenado, FrmResultados::AltoDisenado);
     Centrar(resultados, ventana_);
     resultados.Mostrar();
 
@@ -68,6 +65,7 @@ void CalculoPretensado::Calcular() {
     // Only a complete run shows its results and hands its scale to the read-out.
     resultado_ = calculo->Resultado;
     escala_ = *escala;
+    dibujado_ = datos_;
     resultados.EscribirResultados(calculo->Textos);
 }
 
@@ -90,8 +88,19 @@ void CalculoPretensado::MostrarFallo(const Fallo& fallo) {
 }
 
 void CalculoPretensado::MostrarLectura(double x, double) {
-    const LecturaCursor lectura = LeerCursor(x, escala_, frmDatos_->TextoE0().toStdString());
-    Resultados().EscribirLectura(lectura);
+    const std::string e0 = frmDatos_->TextoE0().toStdString();
+    Resultados().EscribirLectura(LeerCursor(x, escala_, e0));
+    Resultados().Grafico().PonerMarcador(PuntoMarcador(x, escala_, e0));
+}
+
+void CalculoPretensado::Reajustar() {
+    if (!dibujado_)
+        return;
+    // On failure the area keeps its drawing, and the read-out the scale that drew it.
+    const Esperado<EscalaGrafico> escala =
+        DibujarDiagrama(Resultados().Grafico(), *dibujado_, resultado_);
+    if (escala)
+        escala_ = *escala;
 }
 
 } // namespace pretensado

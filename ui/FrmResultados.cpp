@@ -4,10 +4,12 @@
 #include "Controles.h"
 #include "PicGrafico.h"
 #include "Texto.h"
+#include "Twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <string_view>
 #include <utility>
 
 namespace pretensado {
@@ -92,10 +94,14 @@ FrmResultados::FrmResultados(QWidget* parent)
     picGrafico_ = &Hijo<PicGrafico>(interior, "PicGrafico");
     lblP_ = &Hijo<QLabel>(interior, "LblP");
     lblPxe_ = &Hijo<QLabel>(interior, "LblPxe");
+    // Opaque, a read-out caption repaints only itself as the mouse moves.
+    lblP_->setAutoFillBackground(true);
+    lblPxe_->setAutoFillBackground(true);
     auto& cmdSalir = Hijo<QPushButton>(interior, "CmdSalir");
     auto& cmdVolver = Hijo<QPushButton>(interior, "CmdVolver");
     interior.FijarEsquina({&cmdSalir, &cmdVolver});
 
+    connect(&interior, &InteriorFormulario::Redimensionado, this, &FrmResultados::Crecer);
     connect(&cmdVolver, &QPushButton::clicked, this, &FrmResultados::Volver);
     connect(&cmdSalir, &QPushButton::clicked, this, &FrmResultados::Salir);
 
@@ -103,6 +109,22 @@ FrmResultados::FrmResultados(QWidget* parent)
                          {"TxtPmin", "TxtPmax", "CmdSalir", "CmdVolver", "PicGrafico",
                           "TxtDiferencia", "TxtDifPorc", "TxtP12", "Txte12", "Txte23", "TxtP23"});
     interior.GuardarFoco(Hijo<QLineEdit>(interior, "TxtPmin"));
+}
+
+void FrmResultados::Crecer() {
+    const QSize disenado = TamanoDeTwips(AnchoDisenado, AltoDisenado);
+    const QSize mas = (size() - disenado).expandedTo(QSize(0, 0));
+    for (const Control& c : Controles) {
+        const std::string_view nombre = c.nombre;
+        QWidget& control = Hijo<QWidget>(Interior(), c.nombre);
+        const QRect lugar = RectDeTwips(c.left, c.top, c.ancho, c.alto);
+        if (nombre == "PicGrafico")
+            control.setGeometry(lugar.adjusted(0, 0, mas.width(), mas.height()));
+        else if (nombre == "LblP" || nombre == "LblPxe")
+            control.move(lugar.topLeft() + QPoint(0, mas.height()));
+        else if (nombre == "Label3") // under the area's right end
+            control.move(lugar.topLeft() + QPoint(mas.width(), mas.height()));
+    }
 }
 
 void FrmResultados::EscribirResultados(const TextosResultado& t) {

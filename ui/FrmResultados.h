@@ -20,6 +20,10 @@ class FrmResultados : public FormularioHijo {
 public:
     explicit FrmResultados(QWidget* parent = nullptr);
 
+    // The outer size that every calculation gives the form, title bar and frame included.
+    static constexpr double AnchoDisenado = 10000;
+    static constexpr double AltoDisenado = 6225;
+
     // The controls as designed, from which the main window measures the layout scale.
     static std::span<const Control> Tabla();
 
@@ -32,6 +36,10 @@ signals:
     void Salir();
 
 private:
+    // Larger than designed, the drawing area grows with the form, its distances to the right and
+    // bottom edges kept; the captions under it move with it.
+    void Crecer();
+
     PicGrafico* picGrafico_ = nullptr;
     QLabel* lblP_ = nullptr;
     QLabel* lblPxe_ = nullptr;
