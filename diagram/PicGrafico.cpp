@@ -49,9 +49,10 @@ bool RecortarSegmento(QPointF& a, QPointF& b, const QRectF& r) {
 } // namespace
 
 PicGrafico::PicGrafico(QWidget* parent) : QFrame(parent) {
-    // A thin border all round, like a picture box; a plain sunken panel would lose its light edges
-    // against the white inside.
-    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    // A thin border all round, like a picture box, painted here in the palette's mid colour: a
+    // sunken panel loses its light edges against the white inside, and a styled one is not drawn
+    // at every dpi.
+    setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     // The background is the palette's base (white in the standard scheme) and the foreground its
     // text colour, the pair that the palette keeps readable together.
@@ -111,11 +112,10 @@ void PicGrafico::PonerMarcador(std::optional<QPointF> punto) {
     update(RectMarcador().adjusted(-1, -1, 1, 1));
 }
 
-void PicGrafico::paintEvent(QPaintEvent* event) {
-    QFrame::paintEvent(event); // the border
+void PicGrafico::paintEvent(QPaintEvent*) {
     const QRect interior = contentsRect();
     QPainter p(this);
-    // The style's border may reach into the inner area at a device pixel ratio of 2.
+    p.fillRect(rect(), palette().color(QPalette::Mid)); // the border
     p.fillRect(interior, ColorFondo());
     p.setClipRect(interior);
     // Aliased, so a line fills the pixels that hold its points: one solid colour.
