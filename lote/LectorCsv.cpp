@@ -199,7 +199,7 @@ bool LectorCsv::LeerCabecera() {
         const std::string_view celda = b.Celda(i);
         if (!utf8::is_valid(celda.begin(), celda.end())) {
             error_ = "La cabecera no es texto UTF-8 válido (columna " + Numero(i + 1) +
-                     "); guarde el archivo como «CSV UTF-8».";
+                     "): guarde el archivo como «CSV UTF-8».";
             return false;
         }
         cabecera_.emplace_back(celda);

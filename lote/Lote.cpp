@@ -59,7 +59,7 @@ void CalcularBloque(Bloque& b, const Mapa& mapa, char separador, std::string_vie
         } else if (noUtf8) {
             s.Mensaje = "La celda de la columna " + std::to_string(*noUtf8 + 1) + " en la línea " +
                         std::to_string(f.Linea) +
-                        " no es texto UTF-8 válido; guarde el archivo como «CSV UTF-8».";
+                        " no es texto UTF-8 válido: guarde el archivo como «CSV UTF-8».";
         } else {
             TextosFila textos;
             for (std::size_t c = 0; c < NumeroCampos; ++c)

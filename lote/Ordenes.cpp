@@ -111,7 +111,8 @@ Ordenes LeerOrdenes(int argc, const char* const* argv) {
     std::string hilos;
     std::string separador;
     app.add_option("ENTRADA", opciones.Entrada,
-                   "Archivo CSV de entrada; «-» o nada, la entrada estándar.");
+                   "Archivo CSV de entrada; «-» o nada, la entrada estándar.")
+        ->type_name("");
     app.add_option("-o,--salida", opciones.Salida,
                    "Archivo CSV de salida; «-» o nada, la salida estándar.")
         ->option_text("ARCHIVO");
