@@ -46,8 +46,8 @@ UBSAN_OPTIONS=print_stacktrace=1 probar "$build_san" -LE exhaustivo
 etapa "Fuzzing con libFuzzer, ${segundos_fuzz} s por objetivo"
 build_fuzz="$raiz/build/tests-fuzz"
 CC=clang-14 CXX=clang++-14 configurar "$build_fuzz" -DPRETENSADO_FUZZ=ON -DPRETENSADO_TESTS=OFF
-cmake --build "$build_fuzz" --parallel "$nucleos" --target fuzz_numero fuzz_calculo
-for objetivo in numero calculo; do
+cmake --build "$build_fuzz" --parallel "$nucleos" --target fuzz_numero fuzz_calculo fuzz_csv
+for objetivo in numero calculo csv; do
     # The stored corpus seeds a working copy; what the run finds stays in the build folder.
     trabajo="$build_fuzz/corpus-$objetivo"
     mkdir -p "$trabajo"
