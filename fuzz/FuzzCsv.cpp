@@ -27,10 +27,11 @@ std::string Procesar(const std::string& entrada, std::size_t filasPorBloque,
     return salida.str();
 }
 
-void ComprobarSalida(const std::string& salida, const lote::Resumen& resumen) {
+void ComprobarSalida(const std::string& salida, const lote::Resumen& resumen, char separador) {
     Comprobar(utf8::is_valid(salida.begin(), salida.end()), "la salida es UTF-8");
     std::istringstream leida(salida);
-    lote::LectorCsv lector(leida, std::nullopt);
+    // The input's separator: the output's header may hold another one outside quotes.
+    lote::LectorCsv lector(leida, separador);
     Comprobar(lector.LeerCabecera(), "la salida tiene cabecera", lector.Error());
     const std::size_t celdas = lector.Cabecera().size();
     Comprobar(celdas > lote::ColumnasSalida.size(), "la cabecera añade las columnas de salida");
@@ -60,8 +61,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
                     "el estado es 0, 1 o 2");
     fuzz::Comprobar((porMil.Estado == lote::AlgunaRechazada) == (porMil.Rechazadas > 0),
                     "el estado 1 es el de las filas rechazadas");
-    if (porMil.Estado != lote::EntradaIlegible)
-        fuzz::ComprobarSalida(salida, porMil);
+    if (porMil.Estado != lote::EntradaIlegible) {
+        std::istringstream leida(entrada);
+        lote::LectorCsv lector(leida, std::nullopt);
+        lector.LeerCabecera();
+        fuzz::ComprobarSalida(salida, porMil, lector.Separador());
+    }
     fuzz::Comprobar(fuzz::Procesar(entrada, 1, porUna) == salida && porUna.Estado == porMil.Estado,
                     "los bloques no cambian la salida");
     return 0;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace pretensado::lote {
 
@@ -20,10 +21,6 @@ int NingunBlanco(unsigned char) {
     return 0;
 }
 
-int EsFinLinea(unsigned char c) {
-    return c == '\r' || c == '\n';
-}
-
 // The parser's buffer grows only up to the longest cell that is read.
 void* ReservarLimitado(void* memoria, std::size_t tamano) {
     if (tamano > LimiteCelda + 1)
@@ -33,6 +30,15 @@ void* ReservarLimitado(void* memoria, std::size_t tamano) {
 
 std::string Numero(std::uint64_t n) {
     return std::to_string(n);
+}
+
+// A block with room for as much as the last one held, so that filling it seldom reallocates.
+std::shared_ptr<Bloque> NuevoBloque(const Bloque& anterior) {
+    auto b = std::make_shared<Bloque>();
+    b->Texto.reserve(anterior.Texto.size() + anterior.Texto.size() / 4);
+    b->FinCelda.reserve(anterior.FinCelda.size() + anterior.FinCelda.size() / 4);
+    b->Filas.reserve(anterior.Filas.size() + anterior.Filas.size() / 4);
+    return b;
 }
 
 } // namespace
@@ -98,7 +104,6 @@ bool LectorCsv::DetectarFormato() {
     iniciado_ = true;
     csv_set_delim(&parser_, static_cast<unsigned char>(separador_));
     csv_set_space_func(&parser_, NingunBlanco);
-    csv_set_term_func(&parser_, EsFinLinea);
     csv_set_realloc_func(&parser_, ReservarLimitado);
     csv_set_blk_size(&parser_, 4096);
     return Alimentar(inicio.data(), inicio.size());
@@ -117,7 +122,8 @@ void LectorCsv::FinCelda(const char* texto, std::size_t tamano) {
     // An empty unquoted cell may come with no text at all.
     if (tamano > 0) {
         b.Texto.append(texto, tamano);
-        saltosFila_ += static_cast<std::uint64_t>(std::count(texto, texto + tamano, '\n'));
+        if (std::memchr(texto, '\n', tamano))
+            saltosFila_ += static_cast<std::uint64_t>(std::count(texto, texto + tamano, '\n'));
     }
     b.FinCelda.push_back(b.Texto.size());
     ++celdasFila_;
@@ -226,7 +232,7 @@ std::shared_ptr<Bloque> LectorCsv::Leer(std::size_t filas) {
         return nullptr;
     // The cells of a row not yet ended go on to the next block.
     auto listo = std::move(bloque_);
-    bloque_ = std::make_shared<Bloque>();
+    bloque_ = NuevoBloque(*listo);
     if (celdasFila_ > 0) {
         const std::size_t primera = listo->FinCelda.size() - celdasFila_;
         const std::size_t desde = primera == 0 ? 0 : listo->FinCelda[primera - 1];

@@ -9,6 +9,7 @@
 #include <tbb/task_arena.h>
 #include <utf8.h>
 
+#include <algorithm>
 #include <atomic>
 #include <iterator>
 #include <memory>
@@ -28,8 +29,9 @@ bool EsUtf8(std::string_view texto) {
 } // namespace
 
 void EscribirCelda(std::string& salida, std::string_view celda, char separador) {
-    const bool comillas =
-        celda.find_first_of(std::string{separador, '"', '\r', '\n'}) != std::string_view::npos;
+    const bool comillas = std::any_of(celda.begin(), celda.end(), [separador](char c) {
+        return c == separador || c == '"' || c == '\r' || c == '\n';
+    });
     if (!comillas) {
         salida += celda;
         return;
