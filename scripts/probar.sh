@@ -35,6 +35,9 @@ configurar "$build"
 cmake --build "$build" --parallel "$nucleos"
 probar "$build" -LE exhaustivo
 
+etapa "Rendimiento del lote (cifras, sin umbral)"
+"$build/bench/banco_lote" --benchmark_min_time=0.1
+
 etapa "Compilación con sanitizers (address, undefined, float-cast-overflow, float-divide-by-zero)"
 build_san="$raiz/build/tests-sanitizers"
 configurar "$build_san" -DPRETENSADO_SANITIZE=ON
