@@ -103,7 +103,8 @@ Ordenes LeerOrdenes(int argc, const char* const* argv) {
                "(el número va a la salida de errores), 2 si la entrada no se pudo leer.\n");
     app.option_defaults()->group("Opciones");
     app.set_help_flag("-h,--help", "Muestra esta ayuda y termina.")->group("Opciones");
-    app.set_version_flag("-V,--version", std::string(Programa) + " " + std::string(VersionPretensado),
+    app.set_version_flag("-V,--version",
+                         std::string(Programa) + " " + std::string(VersionPretensado),
                          "Muestra la versión y termina.")
         ->group("Opciones");
 
