@@ -15,6 +15,7 @@ namespace pretensado {
 CalculoPretensado::CalculoPretensado(const QWidget& ventana, QMdiArea& area, Mensajes& mensajes)
     : ventana_(ventana), area_(area), mensajes_(mensajes) {
     frmDatos_ = new FrmDatos(mensajes_, datos_);
+    frmDatos_->setWindowIcon(ventana_.windowIcon());
     area_.addSubWindow(frmDatos_);
     frmDatos_->hide();
     connect(frmDatos_, &FrmDatos::Calcular, this, &CalculoPretensado::Calcular);
@@ -26,6 +27,7 @@ CalculoPretensado::~CalculoPretensado() = default;
 FrmResultados& CalculoPretensado::Resultados() {
     if (!frmResultados_) {
         frmResultados_ = new FrmResultados;
+        frmResultados_->setWindowIcon(ventana_.windowIcon());
         area_.addSubWindow(frmResultados_);
         frmResultados_->hide();
         connect(frmResultados_, &FrmResultados::Volver, this, &CalculoPretensado::Volver);

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QIcon>
 #include <QMdiArea>
 #include <QScreen>
 
@@ -20,12 +21,22 @@ constexpr double MargenPantalla = 100;  // top and left of the main window
 constexpr double MenosAncho = 200;      // screen width less the main window's width
 constexpr double MenosAlto = 600;       // screen height less the main window's height
 constexpr double AltoExtraDatos = 1000; // added to the two left-hand frames' heights
+// The program's icon from the library's resources, at every size drawn.
+QIcon IconoPrograma() {
+    QIcon icono;
+    for (const int lado : {16, 24, 32, 48, 64, 128, 256})
+        icono.addFile(QString(":/icono/pretensado-%1.png").arg(lado), QSize(lado, lado));
+    return icono;
+}
+
 } // namespace
 
 FrmPadre::FrmPadre(std::unique_ptr<Mensajes> mensajes, QWidget* parent)
     : QMainWindow(parent), mensajes_(std::move(mensajes)) {
     setObjectName("FrmPadre");
     setWindowTitle("Optimización de Pretensado");
+    // In place of the toolkit's logo; the run gives it to both forms.
+    setWindowIcon(IconoPrograma());
     area_ = new QMdiArea;
     area_->setObjectName("AreaFrmPadre");
     // The application-workspace colour: the style's dark shade of the window colour.

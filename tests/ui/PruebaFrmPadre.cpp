@@ -4,6 +4,8 @@
 #include "Escala.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -33,6 +35,7 @@ private slots:
     void salirConLaCajaReal_data();
     void salirConLaCajaReal();
     void cerrarLaVentanaNoPregunta();
+    void iconoDelPrograma();
 
 private:
     std::unique_ptr<Programa> programa;
@@ -214,6 +217,23 @@ void PruebaFrmPadre::cerrarLaVentanaNoPregunta() {
     QVERIFY(!programa->padre->isVisible());
     QVERIFY(programa->mensajes->preguntas.isEmpty());
     QVERIFY(programa->mensajes->avisos.isEmpty());
+}
+
+void PruebaFrmPadre::iconoDelPrograma() {
+    // Its own icon at every size drawn, from the program's resources, on the main window and on
+    // both forms in place of the toolkit's logo.
+    const QIcon icono = programa->padre->windowIcon();
+    QCOMPARE(icono.availableSizes().size(), 7);
+    for (const int lado : {16, 24, 32, 48, 64, 128, 256}) {
+        const auto formato = QImage::Format_ARGB32_Premultiplied;
+        const QImage esperada =
+            QImage(QString(":/icono/pretensado-%1.png").arg(lado)).convertToFormat(formato);
+        QCOMPARE(esperada.size(), QSize(lado, lado));
+        QCOMPARE(icono.pixmap(QSize(lado, lado)).toImage().convertToFormat(formato), esperada);
+    }
+    programa->Calcular();
+    QCOMPARE(programa->Datos().windowIcon().cacheKey(), icono.cacheKey());
+    QCOMPARE(programa->Resultados().windowIcon().cacheKey(), icono.cacheKey());
 }
 
 QTEST_MAIN(PruebaFrmPadre)
