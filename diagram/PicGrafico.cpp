@@ -43,6 +43,32 @@ bool RecortarSegmento(QPointF& a, QPointF& b, const QRectF& r) {
 
 } // namespace
 
+void PintarSegmentos(QPainter& p, const QRectF& interior, double twipsPorUnidad,
+                     const std::vector<Segmento>& segmentos, const QPen& pluma) {
+    p.save();
+    p.setClipRect(interior);
+    // Aliased, so a line fills the device pixels that hold its points: one solid colour, at
+    // ratio 1 exactly as at 2.
+    p.setRenderHint(QPainter::Antialiasing, false);
+
+    // A little beyond the inner area, so that a line along its edge keeps its pixels; the
+    // painter's clip cuts the rest.
+    const QRectF limite = interior.adjusted(-2, -2, 2, 2);
+    const QPointF origen = interior.topLeft();
+    for (const Segmento& s : segmentos) {
+        QPointF a = origen + QPointF(s.x1 / twipsPorUnidad, s.y1 / twipsPorUnidad);
+        QPointF b = origen + QPointF(s.x2 / twipsPorUnidad, s.y2 / twipsPorUnidad);
+        if (!RecortarSegmento(a, b, limite))
+            continue;
+        QPen color = pluma;
+        if (s.color)
+            color.setColor(ColorDeBgr(*s.color));
+        p.setPen(color);
+        p.drawLine(a, b);
+    }
+    p.restore();
+}
+
 PicGrafico::PicGrafico(QWidget* parent) : QFrame(parent) {
     // A thin border all round, like a picture box; a plain sunken panel would lose its light edges
     // against the white inside.
@@ -87,27 +113,11 @@ void PicGrafico::paintEvent(QPaintEvent* event) {
     const QRect interior = contentsRect();
     QPainter p(this);
     p.fillRect(interior, ColorFondo());
-    p.setClipRect(interior);
-    // Aliased, so a line fills the device pixels that hold its points: one solid colour, at
-    // ratio 1 exactly as at 2.
-    p.setRenderHint(QPainter::Antialiasing, false);
-
-    // A little beyond the inner area, so that a line along its edge keeps its pixels; the
-    // painter's clip cuts the rest.
-    const QRectF limite = QRectF(interior).adjusted(-2, -2, 2, 2);
-    const QPointF origen = interior.topLeft();
-    for (const Segmento& s : dibujo_) {
-        QPointF a = origen + QPointF(PixelesDeTwipsF(s.x1), PixelesDeTwipsF(s.y1));
-        QPointF b = origen + QPointF(PixelesDeTwipsF(s.x2), PixelesDeTwipsF(s.y2));
-        if (!RecortarSegmento(a, b, limite))
-            continue;
-        QPen pluma(s.color ? ColorDeBgr(*s.color) : ColorPrimerPlano());
-        pluma.setCosmetic(true);
-        pluma.setWidth(1);
-        pluma.setStyle(Qt::SolidLine);
-        p.setPen(pluma);
-        p.drawLine(a, b);
-    }
+    QPen pluma(ColorPrimerPlano());
+    pluma.setCosmetic(true);
+    pluma.setWidth(1);
+    pluma.setStyle(Qt::SolidLine);
+    PintarSegmentos(p, interior, TwipsPorPixel(), dibujo_, pluma);
 }
 
 void PicGrafico::mouseMoveEvent(QMouseEvent* event) {

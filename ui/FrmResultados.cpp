@@ -3,6 +3,7 @@
 
 #include "Controles.h"
 #include "Fuente.h"
+#include "Leyenda.h"
 #include "PicGrafico.h"
 #include "Texto.h"
 #include "Ventanas.h"
@@ -83,31 +84,24 @@ void FrmResultados::CrearDiagrama(QWidget* interior) {
     picGrafico_->setMouseTracking(true);
     Colocar(*picGrafico_, 3840, 120, 5160, 4440);
 
-    auto* ejeVertical = CrearRotulo(interior, "Label4", "P·e (KN·m)", 3240, 360, 495, 495);
+    auto* ejeVertical =
+        CrearRotulo(interior, "Label4", Texto(RotuloEjeMomentos), 3240, 360, 495, 495);
     ejeVertical->setWordWrap(true);
-    CrearRotulo(interior, "Label3", "P (KN)", 8040, 4680, 735, AltoRotulo);
+    CrearRotulo(interior, "Label3", Texto(RotuloEjeFuerzas), 8040, 4680, 735, AltoRotulo);
     lblP_ = CrearRotulo(interior, "LblP", "P:", 3960, 4680, 1215, AltoRotulo, Qt::AlignLeft);
     lblPxe_ = CrearRotulo(interior, "LblPxe", "P·e:", 3960, 4920, 1215, AltoRotulo, Qt::AlignLeft);
 }
 
 void FrmResultados::CrearLeyenda(QWidget* interior) {
-    struct Entrada {
-        const char* linea;
-        Color color;
-        const char* rotulo;
-        const char* texto;
-    };
-    const Entrada entradas[] = {
-        {"Line1", ColorRecta1, "Label5", "1. Fibra más traccionada en vacío"},
-        {"Line2", ColorRecta2, "Label6", "2. Fibra más comprimida en vacío"},
-        {"Line3", ColorRecta3, "Label7", "3. Fibra más comprimida en servicio"},
-        {"Line4", ColorRecta4, "Label8", "4. Fibra más traccionada en servicio"},
-    };
+    // The strokes and labels by their controls' names, in the legend's order.
+    const char* const lineas[] = {"Line1", "Line2", "Line3", "Line4"};
+    const char* const rotulos[] = {"Label5", "Label6", "Label7", "Label8"};
     double top = 4320;
-    for (const Entrada& e : entradas) {
+    for (std::size_t i = 0; i < Leyenda.size(); ++i) {
         // The stroke stands 120 twips below the top of its label.
-        new Linea(interior, e.linea, {240, top + 120}, {960, top + 120}, e.color);
-        CrearRotulo(interior, e.rotulo, e.texto, 1080, top, 2655, AltoRotulo, Qt::AlignLeft);
+        new Linea(interior, lineas[i], {240, top + 120}, {960, top + 120}, Leyenda[i].ColorLinea);
+        CrearRotulo(interior, rotulos[i], Texto(Leyenda[i].Texto), 1080, top, 2655, AltoRotulo,
+                    Qt::AlignLeft);
         top += 360;
     }
 }
