@@ -16,6 +16,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <string_view>
 
 namespace pretensado {
 
@@ -41,7 +42,8 @@ constexpr double AnchoFilete = Mm(0.2);
 const QColor Gris(0x60, 0x60, 0x60);
 const QColor GrisClaro(0xB0, 0xB0, 0xB0);
 
-constexpr char TextoExcentricidad[] = "Recta de excentricidad máxima, P·e = e0·P";
+// The screen's legend has no entry for it; on paper it needs one.
+constexpr std::string_view TextoExcentricidad = "Recta de excentricidad máxima, P·e = e0·P";
 
 QFont Fuente(int twips, bool negrita = false) {
     QFont f(QStringLiteral("DejaVu Sans"));
@@ -53,6 +55,10 @@ QFont Fuente(int twips, bool negrita = false) {
 
 Fallo Falla(const QString& mensaje) {
     return Fallo{mensaje.toStdString(), {}};
+}
+
+QString Utf8(std::string_view texto) {
+    return QString::fromUtf8(texto.data(), qsizetype(texto.size()));
 }
 
 QString Comillas(const QString& ruta) {
@@ -168,30 +174,28 @@ void PintarSeccionDiagrama(QPainter& p, const DatosInforme& d, double y) {
     p.setFont(Fuente(Rotulo));
     p.setPen(Qt::black);
     Texto(p, QRectF(caja.left(), y, caja.width(), AltoFila), Qt::AlignLeft,
-          QString::fromUtf8(RotuloEjeMomentos.data(), qsizetype(RotuloEjeMomentos.size())));
+          Utf8(RotuloEjeMomentos));
     const QRectF interior = PintarDiagrama(p, caja, d.Diagrama, AnchoLinea);
     p.setPen(QPen(Gris, AnchoFilete));
     p.setBrush(Qt::NoBrush);
     p.drawRect(interior);
     p.setPen(Qt::black);
     Texto(p, QRectF(interior.left(), interior.bottom(), interior.width(), AltoFila), Qt::AlignRight,
-          QString::fromUtf8(RotuloEjeFuerzas.data(), qsizetype(RotuloEjeFuerzas.size())));
+          Utf8(RotuloEjeFuerzas));
 
     double yLeyenda = interior.bottom() + AltoFila + AltoFila / 2;
     const double columnas[] = {MargenLado, MargenLado + AnchoUtil / 2};
     for (std::size_t i = 0; i < Leyenda.size(); ++i) {
         const QPointF en(columnas[i % 2], yLeyenda + double(i / 2) * AltoFila);
-        PintarEntrada(
-            p, en, ColorDeBgr(Leyenda[i].ColorLinea),
-            QString::fromUtf8(Leyenda[i].Texto.data(), qsizetype(Leyenda[i].Texto.size())));
+        PintarEntrada(p, en, ColorDeBgr(Leyenda[i].ColorLinea), Utf8(Leyenda[i].Texto));
     }
     yLeyenda += 2 * AltoFila;
     PintarEntrada(p, QPointF(columnas[0], yLeyenda), ColorDeBgr(ColorExcentricidad),
-                  QString::fromUtf8(TextoExcentricidad));
+                  Utf8(TextoExcentricidad));
 }
 
 std::optional<Fallo> ComprobarInforme(const DatosInforme& d) {
-    if (auto fallo = ComprobarDibujo(d.Diagrama))
+    if (ComprobarDibujo(d.Diagrama))
         return Falla(QStringLiteral("No hay informe que hacer: falta un cálculo completo."));
     return std::nullopt;
 }
@@ -207,7 +211,8 @@ void PintarInforme(QPainter& p, const QRectF& hoja, const DatosInforme& d) {
     p.fillRect(QRectF(0, 0, AnchoA4, AltoA4), Qt::white);
     double y = PintarCabecera(p, d);
     y = PintarTablas(p, d, y);
-    PintarSeccionDiagrama(p, d, y);
+    if (!ComprobarDibujo(d.Diagrama))
+        PintarSeccionDiagrama(p, d, y);
     p.restore();
 }
 

@@ -16,10 +16,10 @@ namespace pretensado {
 
 // For the file dialog of "Exportar informe PDF…".
 inline constexpr char FiltroInforme[] = "Documentos PDF (*.pdf)";
-inline constexpr char ExtensionInforme[] = ".pdf";
 
 // Paints the page into hoja, the whole sheet in the painter's units: the A4 layout is scaled
-// uniformly to fit the sheet and centred on it.
+// uniformly to fit the sheet and centred on it. A drawing that ComprobarDibujo refuses leaves the
+// diagram out.
 void PintarInforme(QPainter& p, const QRectF& hoja, const DatosInforme& d);
 
 // Writes the report as a one-page A4 PDF at ruta, through a temporary file renamed into place:

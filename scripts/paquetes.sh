@@ -21,7 +21,8 @@ instalar_paquetes() {
 }
 
 # What the program needs to build and run.
-PAQUETES_PROGRAMA=(g++ make cmake qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core qt6-translations-l10n)
+PAQUETES_PROGRAMA=(g++ make cmake qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core
+    qt6-translations-l10n)
 # What the tests need on top of it.
 # The install check: the package's dependencies (dpkg-shlibdeps needs file) and the validators.
 # The report's tests read its PDF with pdftotext and pdftoppm.
