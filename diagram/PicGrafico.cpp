@@ -48,6 +48,32 @@ bool RecortarSegmento(QPointF& a, QPointF& b, const QRectF& r) {
 
 } // namespace
 
+void PintarSegmentos(QPainter& p, const QRectF& interior, double twipsPorUnidad,
+                     const std::vector<Segmento>& segmentos, const QPen& pluma) {
+    p.save();
+    p.setClipRect(interior);
+    // Aliased, so a line fills the device pixels that hold its points: one solid colour, at
+    // ratio 1 exactly as at 2.
+    p.setRenderHint(QPainter::Antialiasing, false);
+
+    // A little beyond the inner area, so that a line along its edge keeps its pixels; the
+    // painter's clip cuts the rest.
+    const QRectF limite = interior.adjusted(-2, -2, 2, 2);
+    const QPointF origen = interior.topLeft();
+    for (const Segmento& s : segmentos) {
+        QPointF a = origen + QPointF(s.x1 / twipsPorUnidad, s.y1 / twipsPorUnidad);
+        QPointF b = origen + QPointF(s.x2 / twipsPorUnidad, s.y2 / twipsPorUnidad);
+        if (!RecortarSegmento(a, b, limite))
+            continue;
+        QPen color = pluma;
+        if (s.color)
+            color.setColor(ColorDeBgr(*s.color));
+        p.setPen(color);
+        p.drawLine(a, b);
+    }
+    p.restore();
+}
+
 PicGrafico::PicGrafico(QWidget* parent) : QFrame(parent) {
     // A thin border all round, like a picture box, painted here in the palette's mid colour: a
     // sunken panel loses its light edges against the white inside, and a styled one is not drawn
@@ -117,28 +143,14 @@ void PicGrafico::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Mid)); // the border
     p.fillRect(interior, ColorFondo());
-    p.setClipRect(interior);
-    // Aliased, so a line fills the pixels that hold its points: one solid colour.
-    p.setRenderHint(QPainter::Antialiasing, false);
-
-    // A little beyond the inner area, so that a line along its edge keeps its pixels; the
-    // painter's clip cuts the rest.
-    const QRectF limite = QRectF(interior).adjusted(-2, -2, 2, 2);
     // One logical pixel wide: two device pixels at a ratio of 2, not a hairline.
     QPen pluma(ColorPrimerPlano(), 1, Qt::SolidLine, Qt::SquareCap);
     pluma.setCosmetic(false);
-    for (const Segmento& s : dibujo_) {
-        QPointF a = EnPixeles(s.x1, s.y1);
-        QPointF b = EnPixeles(s.x2, s.y2);
-        if (!RecortarSegmento(a, b, limite))
-            continue;
-        pluma.setColor(s.color ? ColorDeBgr(*s.color) : ColorPrimerPlano());
-        p.setPen(pluma);
-        p.drawLine(a, b);
-    }
+    PintarSegmentos(p, interior, TwipsDePixeles(1), dibujo_, pluma);
     if (marcador_) {
         const QRect r = RectMarcador();
-        pluma.setColor(ColorPrimerPlano());
+        p.setClipRect(interior);
+        p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(pluma);
         p.drawLine(r.left(), r.center().y(), r.right(), r.center().y());
         p.drawLine(r.center().x(), r.top(), r.center().x(), r.bottom());

@@ -2,6 +2,7 @@
 #include "FrmResultados.h"
 
 #include "Controles.h"
+#include "Leyenda.h"
 #include "PicGrafico.h"
 #include "Texto.h"
 #include "Twips.h"
@@ -37,19 +38,19 @@ constexpr Control Controles[] = {
     {Clase::Texto, "Txte23", "FraPretensado", "", 1080, 3480, 855, AltoCampo},
 
     {Clase::Grafico, "PicGrafico", nullptr, "", 3840, 120, 5160, 4440},
-    {Clase::RotuloPartido, "Label4", nullptr, "P·e (KN·m)", 3240, 360, 495, 495},
-    {Clase::Rotulo, "Label3", nullptr, "P (KN)", 8040, 4680, 735, AltoRotulo},
+    {Clase::RotuloPartido, "Label4", nullptr, RotuloEjeMomentos.data(), 3240, 360, 495, 495},
+    {Clase::Rotulo, "Label3", nullptr, RotuloEjeFuerzas.data(), 8040, 4680, 735, AltoRotulo},
     {Clase::RotuloIzquierda, "LblP", nullptr, "P:", 3960, 4680, 1215, AltoRotulo},
     {Clase::RotuloIzquierda, "LblPxe", nullptr, "P·e:", 3960, 4920, 1215, AltoRotulo},
 
-    {Clase::RotuloIzquierda, "Label5", nullptr, "1. Fibra más traccionada en vacío", 1080, 4320,
-     2655, AltoRotulo},
-    {Clase::RotuloIzquierda, "Label6", nullptr, "2. Fibra más comprimida en vacío", 1080, 4680,
-     2655, AltoRotulo},
-    {Clase::RotuloIzquierda, "Label7", nullptr, "3. Fibra más comprimida en servicio", 1080, 5040,
-     2655, AltoRotulo},
-    {Clase::RotuloIzquierda, "Label8", nullptr, "4. Fibra más traccionada en servicio", 1080, 5400,
-     2655, AltoRotulo},
+    {Clase::RotuloIzquierda, "Label5", nullptr, Leyenda[0].Texto.data(), 1080, 4320, 2655,
+     AltoRotulo},
+    {Clase::RotuloIzquierda, "Label6", nullptr, Leyenda[1].Texto.data(), 1080, 4680, 2655,
+     AltoRotulo},
+    {Clase::RotuloIzquierda, "Label7", nullptr, Leyenda[2].Texto.data(), 1080, 5040, 2655,
+     AltoRotulo},
+    {Clase::RotuloIzquierda, "Label8", nullptr, Leyenda[3].Texto.data(), 1080, 5400, 2655,
+     AltoRotulo},
 
     {Clase::Boton, "CmdSalir", nullptr, "&Salir", 7920, 5160, 1215, 495},
     {Clase::Boton, "CmdVolver", nullptr, "&Volver", 6600, 5160, 1215, 495},
@@ -62,10 +63,10 @@ constexpr Trazo Trazos[] = {
     {"Line6", "FraPretensado", {480, 2280}, {1200, 2400}, ColorRecta2},
     {"Line7", "FraPretensado", {240, 3240}, {960, 3360}, ColorRecta2},
     {"Line8", "FraPretensado", {600, 3480}, {960, 3120}, ColorRecta3},
-    {"Line1", nullptr, {240, 4440}, {960, 4440}, ColorRecta1},
-    {"Line2", nullptr, {240, 4800}, {960, 4800}, ColorRecta2},
-    {"Line3", nullptr, {240, 5160}, {960, 5160}, ColorRecta3},
-    {"Line4", nullptr, {240, 5520}, {960, 5520}, ColorRecta4},
+    {"Line1", nullptr, {240, 4440}, {960, 4440}, Leyenda[0].ColorLinea},
+    {"Line2", nullptr, {240, 4800}, {960, 4800}, Leyenda[1].ColorLinea},
+    {"Line3", nullptr, {240, 5160}, {960, 5160}, Leyenda[2].ColorLinea},
+    {"Line4", nullptr, {240, 5520}, {960, 5520}, Leyenda[3].ColorLinea},
 };
 
 // The result fields, by their texts of TextosResultado.
