@@ -2,6 +2,7 @@
 // drawn, the design file and the time; everything the report needs, without the forms.
 #pragma once
 
+#include "ArchivoDiseno.h"
 #include "Calculos.h"
 #include "DatosDiseno.h"
 #include "Diagrama.h"
@@ -22,20 +23,7 @@ struct DibujoDiagrama {
 
 // One complete calculation as the forms show it.
 struct DatosInforme {
-    // The data form's entries as they stand, by their controls' names.
-    QString TxtM1;
-    QString TxtMkfrec;
-    QString Cmbfck;
-    QString TxtDia;
-    bool ChkCemento = false;
-    QString Txtfckj;
-    QString Txtvsup;
-    QString Txtvinf;
-    QString Txtcsup;
-    QString Txtcinf;
-    QString TxtInerc;
-    QString Txte0;
-
+    TextosDiseno Textos;        // the data form's entries as they stand, by their controls' names
     DatosDiseno Diseno;         // the record the calculation read from those texts
     TextosResultado Resultados; // the eight result fields' texts
     DibujoDiagrama Diagrama;

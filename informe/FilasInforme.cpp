@@ -33,29 +33,29 @@ FilaInforme Resultado(const QString& nombre, const std::string& texto, const QSt
 
 std::vector<SeccionInforme> SeccionesDatos(const DatosInforme& d) {
     const DatosDiseno& r = d.Diseno;
-    const QString cemento = d.ChkCemento ? QStringLiteral("Endurecimiento rápido")
-                                         : QStringLiteral("Endurecimiento normal");
+    const QString cemento = d.Textos.ChkCemento ? QStringLiteral("Endurecimiento rápido")
+                                                : QStringLiteral("Endurecimiento normal");
     return {
         {"Momentos",
          {
-             {"M1", d.TxtM1, Coma(r.M1), "KN·m"},
-             {"Mk,frec", d.TxtMkfrec, Coma(r.Mkfrec), "KN·m"},
+             {"M1", d.Textos.TxtM1, Coma(r.M1), "KN·m"},
+             {"Mk,frec", d.Textos.TxtMkfrec, Coma(r.Mkfrec), "KN·m"},
          }},
         {"Material",
          {
-             {"fck", d.Cmbfck, DeUtf8(r.fck), "MPa"},
-             {"Día j para tesar", d.TxtDia, ValorDia(d.TxtDia), "días"},
+             {"fck", d.Textos.Cmbfck, DeUtf8(r.fck), "MPa"},
+             {"Día j para tesar", d.Textos.TxtDia, ValorDia(d.Textos.TxtDia), "días"},
              {"Cemento", cemento, cemento, ""},
-             {"fck,j", d.Txtfckj, Coma(r.fckj), "MPa"},
+             {"fck,j", d.Textos.Txtfckj, Coma(r.fckj), "MPa"},
          }},
         {"Geometría",
          {
-             {"vsup", d.Txtvsup, Coma(r.vsup), "m"},
-             {"vinf", d.Txtvinf, Coma(r.vinf), "m"},
-             {"csup", d.Txtcsup, Coma(r.csup), "m"},
-             {"cinf", d.Txtcinf, Coma(r.cinf), "m"},
-             {"Inerc.", d.TxtInerc, Coma(r.Inerc), "m⁴"},
-             {"e0", d.Txte0, Coma(r.e0), "m"},
+             {"vsup", d.Textos.Txtvsup, Coma(r.vsup), "m"},
+             {"vinf", d.Textos.Txtvinf, Coma(r.vinf), "m"},
+             {"csup", d.Textos.Txtcsup, Coma(r.csup), "m"},
+             {"cinf", d.Textos.Txtcinf, Coma(r.cinf), "m"},
+             {"Inerc.", d.Textos.TxtInerc, Coma(r.Inerc), "m⁴"},
+             {"e0", d.Textos.Txte0, Coma(r.e0), "m"},
          }},
     };
 }

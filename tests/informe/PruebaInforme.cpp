@@ -147,18 +147,18 @@ private slots:
             QString nombre, valor, unidad;
         };
         const Fila filas[] = {
-            {"M1", informe_.TxtM1, "KN·m"},
-            {"Mk,frec", informe_.TxtMkfrec, "KN·m"},
-            {"fck", informe_.Cmbfck, "MPa"},
-            {"Día j para tesar", informe_.TxtDia, "días"},
+            {"M1", informe_.Textos.TxtM1, "KN·m"},
+            {"Mk,frec", informe_.Textos.TxtMkfrec, "KN·m"},
+            {"fck", informe_.Textos.Cmbfck, "MPa"},
+            {"Día j para tesar", informe_.Textos.TxtDia, "días"},
             {"Cemento", "Endurecimiento rápido", ""},
-            {"fck,j", informe_.Txtfckj, "MPa"},
-            {"vsup", informe_.Txtvsup, "m"},
-            {"vinf", informe_.Txtvinf, "m"},
-            {"csup", informe_.Txtcsup, "m"},
-            {"cinf", informe_.Txtcinf, "m"},
-            {"Inerc.", informe_.TxtInerc, "m⁴"},
-            {"e0", informe_.Txte0, "m"},
+            {"fck,j", informe_.Textos.Txtfckj, "MPa"},
+            {"vsup", informe_.Textos.Txtvsup, "m"},
+            {"vinf", informe_.Textos.Txtvinf, "m"},
+            {"csup", informe_.Textos.Txtcsup, "m"},
+            {"cinf", informe_.Textos.Txtcinf, "m"},
+            {"Inerc.", informe_.Textos.TxtInerc, "m⁴"},
+            {"e0", informe_.Textos.Txte0, "m"},
             {"fctk", "2,456", "MPa"},
             {"Factor en vacío", "1,1", ""},
             {"Factor en servicio", "0,9", ""},
@@ -283,10 +283,10 @@ private slots:
         t.Txtvsup = "0,65";
         t.Txte0 = ".45";
         DatosInforme d = informe_;
-        d.Txtvsup = "0,65";
-        d.Txte0 = ".45";
-        d.TxtDia = "10.5";
-        d.ChkCemento = false;
+        d.Textos.Txtvsup = "0,65";
+        d.Textos.Txte0 = ".45";
+        d.Textos.TxtDia = "10.5";
+        d.Textos.ChkCemento = false;
         d.Diseno = *LeerDatos(t);
         const QString texto = TextoResultados(d);
         QVERIFY(texto.contains("\nvsup\t0,65\tm\n"));
