@@ -4,8 +4,11 @@
 #include "ArchivoDiseno.h"
 #include "Controles.h"
 #include "DatosDiseno.h"
+#include "Esperado.h"
+#include "FormularioHijo.h"
 
-#include <QMdiSubWindow>
+#include <optional>
+#include <span>
 #include <string>
 
 class QComboBox;
@@ -16,12 +19,16 @@ namespace pretensado {
 
 class Mensajes;
 
-class FrmDatos : public QMdiSubWindow {
+class FrmDatos : public FormularioHijo {
     Q_OBJECT
 public:
     // Builds the form and runs its Load. The strength on the tensioning day is written into
     // fck and fckj of the design record each time it is worked out.
     FrmDatos(Mensajes& mensajes, DatosDiseno& datos, QWidget* parent = nullptr);
+    ~FrmDatos() override;
+
+    // The controls as designed, from which the main window measures the layout scale.
+    static std::span<const Control> Tabla();
 
     const QGroupBox& FraMomentos() const { return *fraMomentos_; }
     const QGroupBox& FraHormigon() const { return *fraHormigon_; }
@@ -31,6 +38,13 @@ public:
     TextosDatos Textos() const;
     QString TextoE0() const;
 
+    // The strength on the tensioning day for the entries on screen, before they are read: when
+    // the strength list's text, the day's text or the box differ from those it was last worked
+    // out from, it is worked out again as leaving the day field does (the warning, the day set
+    // to 9). A text typed into Txtfckj since its last computation is the user's and is kept.
+    // The failure, already shown, when it cannot be worked out.
+    std::optional<Fallo> FckjAlDia();
+
     // The design on the form: every text exactly as it stands, and the box.
     TextosDiseno Diseno() const;
     // Puts a design read back into the form: every text and the box, then the strength on the
@@ -38,8 +52,6 @@ public:
     // differs from it, the design's text stays, as typed by hand.
     void PonerDiseno(const TextosDiseno& diseno);
 
-    // Hides the form; the day field is not left by the user, so it is not evaluated.
-    void Ocultar();
     // Focuses the field of that object name with its whole text selected (TxtM1 when none).
     void EnfocarCampo(const std::string& control);
 
@@ -49,16 +61,25 @@ signals:
     void DisenoCambiado();
 
 private:
+    // What the strength on the tensioning day is worked out from.
+    struct EntradasFckj {
+        QString fck, dia;
+        bool cementoRapido = false;
+        bool operator==(const EntradasFckj&) const = default;
+    };
+    EntradasFckj Entradas() const;
+
     void Load();
     // Works out the strength on the tensioning day from the list, the day and the box.
-    void RecalcularFckj();
+    std::optional<Fallo> RecalcularFckj();
     void SalirDelDia(Qt::FocusReason razon);
 
     Mensajes& mensajes_;
     DatosDiseno& datos_;
-    bool ocultando_ = false;
+    // The entries of the last computation of the strength on the tensioning day, and its text.
+    EntradasFckj fckjDe_;
+    QString fckjCalculado_;
 
-    InteriorFormulario* interior_ = nullptr;
     QGroupBox* fraMomentos_ = nullptr;
     QGroupBox* fraHormigon_ = nullptr;
     QGroupBox* fraGeometria_ = nullptr;

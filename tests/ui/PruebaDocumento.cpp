@@ -28,7 +28,7 @@ char* toString(const TextosDiseno& t) {
 }
 } // namespace pretensado
 
-enum class Salida { Salir, CerrarVentana, Abrir };
+enum class Salida { Salir, CerrarDatos, CerrarVentana, Abrir };
 Q_DECLARE_METATYPE(TextosDiseno)
 Q_DECLARE_METATYPE(Salida)
 Q_DECLARE_METATYPE(Respuesta)
@@ -424,9 +424,12 @@ void PruebaDocumento::marcaDelTitulo() {
 void PruebaDocumento::preguntaAlDejarElDiseno_data() {
     QTest::addColumn<Salida>("salida");
     QTest::addColumn<Respuesta>("respuesta");
-    const std::pair<Salida, const char*> salidas[] = {{Salida::Salir, "Salir"},
-                                                      {Salida::CerrarVentana, "cerrar la ventana"},
-                                                      {Salida::Abrir, "Ctrl+O"}};
+    const std::pair<Salida, const char*> salidas[] = {
+        {Salida::Salir, "Salir"},
+        {Salida::CerrarDatos, "cerrar los datos"},
+        {Salida::CerrarVentana, "cerrar la ventana"},
+        {Salida::Abrir, "Ctrl+O"},
+    };
     const std::pair<Respuesta, const char*> respuestas[] = {
         {Respuesta::Si, "Sí"}, {Respuesta::No, "No"}, {Respuesta::Cancelar, "Cancelar"}};
     for (const auto& [salida, s] : salidas)
@@ -454,6 +457,12 @@ void PruebaDocumento::preguntaAlDejarElDiseno() {
     case Salida::Salir:
         programa->Calcular();
         programa->Control<QPushButton>(programa->Resultados(), "CmdSalir")->click();
+        QCOMPARE(mensajes.preguntas.size(), 2);
+        QCOMPARE(mensajes.preguntas[0].second, QString("Desea salir del programa?"));
+        break;
+    case Salida::CerrarDatos:
+        // The data form's close box asks the Exit question first.
+        programa->Datos().close();
         QCOMPARE(mensajes.preguntas.size(), 2);
         QCOMPARE(mensajes.preguntas[0].second, QString("Desea salir del programa?"));
         break;
