@@ -43,6 +43,7 @@ FrmResultados& CalculoPretensado::Resultados() {
 }
 
 void CalculoPretensado::Calcular() {
+    emit CalculoEmpezado();
     // The strength on the tensioning day of the entries on screen, before anything is read.
     if (const std::optional<Fallo> fallo = frmDatos_->FckjAlDia())
         return frmDatos_->EnfocarCampo(fallo->Control);
@@ -70,6 +71,7 @@ void CalculoPretensado::Calcular() {
     escala_ = *escala;
     dibujado_ = datos_;
     resultados.EscribirResultados(calculo->Textos);
+    emit CalculoCompleto(calculo->Textos);
 }
 
 void CalculoPretensado::Volver() {

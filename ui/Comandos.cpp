@@ -2,12 +2,12 @@
 #include "Comandos.h"
 
 #include "DocumentoDiseno.h"
+#include "EntregaResultados.h"
+#include "FrmResultados.h"
 #include "Mensajes.h"
 #include "VersionPretensado.h"
 
 #include <QAction>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QWidget>
 
@@ -34,33 +34,62 @@ QString SinAdornos(QString texto) {
 
 } // namespace
 
-Comandos::Comandos(QWidget& ventana, DocumentoDiseno& documento, Mensajes& mensajes)
+Comandos::Comandos(QWidget& ventana, DocumentoDiseno& documento, EntregaResultados& entrega,
+                   Mensajes& mensajes)
     : mensajes_(mensajes) {
-    QAction* abrir = Crear("AccAbrir", "&Abrir diseño…", QKeySequence(Qt::CTRL | Qt::Key_O),
+    QAction* abrir = Crear(ventana, diseno_, "AccAbrir", "&Abrir diseño…", Qt::CTRL | Qt::Key_O,
                            "abrir un diseño guardado");
-    QAction* guardar = Crear("AccGuardar", "&Guardar diseño", QKeySequence(Qt::CTRL | Qt::Key_S),
-                             "guardar el diseño en su archivo (la primera vez pide un nombre)");
+    QAction* guardar =
+        Crear(ventana, diseno_, "AccGuardar", "&Guardar diseño", Qt::CTRL | Qt::Key_S,
+              "guardar el diseño en su archivo (la primera vez pide un nombre)");
     QAction* guardarComo =
-        Crear("AccGuardarComo", "Guardar diseño &como…",
-              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), "guardar el diseño con otro nombre");
-    QAction* ayuda = Crear("AccAyuda", "A&yuda", QKeySequence(Qt::Key_F1), "esta ayuda");
+        Crear(ventana, diseno_, "AccGuardarComo", "Guardar diseño &como…",
+              Qt::CTRL | Qt::SHIFT | Qt::Key_S, "guardar el diseño con otro nombre");
+    QAction* ayuda = Crear(ventana, diseno_, "AccAyuda", "A&yuda", Qt::Key_F1, "esta ayuda");
     connect(abrir, &QAction::triggered, &documento, &DocumentoDiseno::Abrir);
     connect(guardar, &QAction::triggered, &documento, &DocumentoDiseno::Guardar);
     connect(guardarComo, &QAction::triggered, &documento, &DocumentoDiseno::GuardarComo);
     connect(ayuda, &QAction::triggered, this, &Comandos::MostrarAyuda);
     // The window's own list gives the shortcuts wherever the focus is in it.
     ventana.addActions(diseno_);
+
+    const std::pair<QAction*, void (EntregaResultados::*)()> deResultados[] = {
+        {Crear(ventana, resultados_, "AccExportarInforme", "&Exportar informe PDF…",
+               Qt::CTRL | Qt::Key_E, "el informe del cálculo en una página A4, en PDF"),
+         &EntregaResultados::ExportarInformePdf},
+        {Crear(ventana, resultados_, "AccImprimir", "&Imprimir…", Qt::CTRL | Qt::Key_P,
+               "el mismo informe, en la impresora que se elija"),
+         &EntregaResultados::Imprimir},
+        {Crear(ventana, resultados_, "AccCopiarResultados", "Copiar &resultados",
+               Qt::CTRL | Qt::SHIFT | Qt::Key_C,
+               "los datos y los resultados, para pegarlos en una hoja de cálculo"),
+         &EntregaResultados::CopiarResultados},
+        {Crear(ventana, resultados_, "AccCopiarDiagrama", "Copiar &diagrama", {},
+               "el diagrama como imagen"),
+         &EntregaResultados::CopiarDiagrama},
+        {Crear(ventana, resultados_, "AccGuardarDiagrama", "Guardar diagrama co&mo…", {},
+               "el diagrama en un archivo PNG o SVG"),
+         &EntregaResultados::GuardarDiagramaComo},
+    };
+    for (const auto& [accion, orden] : deResultados) {
+        // Only where the results are, and only for results of the entries.
+        accion->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        accion->setEnabled(entrega.Disponible());
+        connect(accion, &QAction::triggered, &entrega, orden);
+        connect(&entrega, &EntregaResultados::DisponibleCambiado, accion, &QAction::setEnabled);
+    }
 }
 
-QAction* Comandos::Crear(const char* nombre, const QString& texto, const QKeySequence& tecla,
-                         const QString& ayuda) {
-    auto* accion = new QAction(texto, this);
+QAction* Comandos::Crear(QWidget& ventana, QList<QAction*>& lista, const char* nombre,
+                         const QString& texto, const QKeySequence& tecla, const QString& ayuda) {
+    // Children of the window, where the tests find them by name.
+    auto* accion = new QAction(texto, &ventana);
     accion->setObjectName(QLatin1String(nombre));
     accion->setShortcut(tecla);
     accion->setShortcutContext(Qt::WindowShortcut);
     accion->setShortcutVisibleInContextMenu(true);
     accion->setWhatsThis(ayuda);
-    diseno_.append(accion);
+    lista.append(accion);
     return accion;
 }
 
@@ -70,26 +99,12 @@ void Comandos::AnadirAFormulario(QWidget& formulario) {
     QWidget* fondo = ventana && ventana->widget() ? ventana->widget() : &formulario;
     fondo->setContextMenuPolicy(Qt::ActionsContextMenu);
     fondo->addActions(diseno_);
-    for (QLineEdit* campo : formulario.findChildren<QLineEdit*>())
-        campo->installEventFilter(this);
-}
-
-bool Comandos::EsAtajo(const QKeySequence& tecla) const {
-    for (const QAction* accion : diseno_)
-        if (accion->shortcut() == tecla)
-            return true;
-    return false;
-}
-
-bool Comandos::eventFilter(QObject* objeto, QEvent* evento) {
-    // A text field claims some keys for itself (Ctrl+E moves to the end of the line on some
-    // desktops); the commands' keys go to the commands. Ctrl+C and the rest stay the field's.
-    if (evento->type() == QEvent::ShortcutOverride) {
-        const auto* tecla = static_cast<QKeyEvent*>(evento);
-        if (EsAtajo(QKeySequence(tecla->keyCombination())))
-            return true;
+    if (qobject_cast<FrmResultados*>(&formulario)) {
+        auto* separador = new QAction(fondo);
+        separador->setSeparator(true);
+        fondo->addAction(separador);
+        fondo->addActions(resultados_);
     }
-    return QObject::eventFilter(objeto, evento);
 }
 
 QString Comandos::TextoTecla(const QKeySequence& tecla) {
@@ -109,6 +124,10 @@ QString Comandos::TextoAyuda() const {
     for (const QAction* accion : diseno_)
         fila(TextoTecla(accion->shortcut()),
              SinAdornos(accion->text()) + QStringLiteral(": ") + accion->whatsThis());
+    for (const QAction* accion : resultados_)
+        fila(accion->shortcut().isEmpty() ? QStringLiteral("menú") : TextoTecla(accion->shortcut()),
+             SinAdornos(accion->text()) + QStringLiteral(": ") + accion->whatsThis() +
+                 QStringLiteral(", en los resultados tras un cálculo completo"));
     return QStringLiteral(
                "<h3>%1 %2</h3>"
                "<p>Predimensiona la fuerza de pretensado de una sección de viga de hormigón "

@@ -13,17 +13,20 @@ class QWidget;
 namespace pretensado {
 
 class DocumentoDiseno;
+class EntregaResultados;
 class Mensajes;
 
 class Comandos : public QObject {
     Q_OBJECT
 public:
-    // The design's commands answer their shortcuts anywhere in ventana.
-    Comandos(QWidget& ventana, DocumentoDiseno& documento, Mensajes& mensajes);
+    // The design's commands answer their shortcuts anywhere in ventana; the results' commands
+    // on the results form, while there is a complete calculation to hand on.
+    Comandos(QWidget& ventana, DocumentoDiseno& documento, EntregaResultados& entrega,
+             Mensajes& mensajes);
 
     // A right click on the form's background (its inner area, a frame, a label, a button or
-    // the drawing area) lists the design's commands and the help; the text fields keep their
-    // own menu, and give up the commands' shortcuts that they would otherwise take.
+    // the drawing area) lists the design's commands and the help, and on the results form the
+    // results' commands; the text fields keep their own menu.
     void AnadirAFormulario(QWidget& formulario);
 
     // The help box: what the program does, its units, how numbers are typed, every shortcut
@@ -35,17 +38,14 @@ public:
     // Spanish translation installed).
     static QString TextoTecla(const QKeySequence& tecla);
 
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
 private:
-    QAction* Crear(const char* nombre, const QString& texto, const QKeySequence& tecla,
-                   const QString& ayuda);
-    bool EsAtajo(const QKeySequence& tecla) const;
+    QAction* Crear(QWidget& ventana, QList<QAction*>& lista, const char* nombre,
+                   const QString& texto, const QKeySequence& tecla, const QString& ayuda);
 
     Mensajes& mensajes_;
-    // In the order of the menus and the help.
+    // In the order of the menus and the help: the design's, then the results'.
     QList<QAction*> diseno_;
+    QList<QAction*> resultados_;
 };
 
 } // namespace pretensado

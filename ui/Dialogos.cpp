@@ -2,6 +2,7 @@
 #include "Dialogos.h"
 
 #include <QFileDialog>
+#include <QPrintDialog>
 #include <QRegularExpression>
 
 namespace pretensado {
@@ -33,6 +34,14 @@ QString DialogosQt::ArchivoParaGuardar(QWidget* padre, const QString& titulo, co
         return {};
     filtro = dialogo.selectedNameFilter();
     return dialogo.selectedFiles().constFirst();
+}
+
+bool DialogosQt::ElegirImpresora(QWidget* padre, QPrinter& impresora) {
+    QPrintDialog dialogo(&impresora, padre);
+    // One page: nothing to choose about ranges or copies' order.
+    dialogo.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialogo.setOption(QAbstractPrintDialog::PrintSelection, false);
+    return dialogo.exec() == QDialog::Accepted;
 }
 
 } // namespace pretensado

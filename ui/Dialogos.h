@@ -1,8 +1,9 @@
-// The file dialogs of the program, behind a seam that tests can answer.
+// The file and print dialogs of the program, behind a seam that tests can answer.
 #pragma once
 
 #include <QString>
 
+class QPrinter;
 class QWidget;
 
 namespace pretensado {
@@ -20,15 +21,18 @@ public:
     // to be replaced. Empty when the user cancels.
     virtual QString ArchivoParaGuardar(QWidget* padre, const QString& titulo, const QString& inicio,
                                        const QString& filtros, QString& filtro) = 0;
+    // The system's print dialog for the printer; true when the user chose to print.
+    virtual bool ElegirImpresora(QWidget* padre, QPrinter& impresora) = 0;
 };
 
-// The toolkit's standard file dialogs.
+// The toolkit's standard file and print dialogs.
 class DialogosQt : public Dialogos {
 public:
     QString ArchivoParaAbrir(QWidget* padre, const QString& titulo, const QString& inicio,
                              const QString& filtro) override;
     QString ArchivoParaGuardar(QWidget* padre, const QString& titulo, const QString& inicio,
                                const QString& filtros, QString& filtro) override;
+    bool ElegirImpresora(QWidget* padre, QPrinter& impresora) override;
 };
 
 // The extension of a filter's first pattern, "pretensado" for "Diseños (*.pretensado)".

@@ -4,6 +4,7 @@
 #include "CalculoPretensado.h"
 #include "Comandos.h"
 #include "DocumentoDiseno.h"
+#include "EntregaResultados.h"
 #include "Escala.h"
 #include "FrmDatos.h"
 #include "FrmResultados.h"
@@ -66,7 +67,9 @@ void FrmPadre::Load() {
     // The title is the design's: the program's name, then its file.
     documento_ =
         std::make_unique<DocumentoDiseno>(*this, calculo_->Datos(), *mensajes_, *dialogos_);
-    comandos_ = std::make_unique<Comandos>(*this, *documento_, *mensajes_);
+    entrega_ =
+        std::make_unique<EntregaResultados>(*this, *calculo_, *documento_, *mensajes_, *dialogos_);
+    comandos_ = std::make_unique<Comandos>(*this, *documento_, *entrega_, *mensajes_);
     comandos_->AnadirAFormulario(calculo_->Datos());
     connect(calculo_.get(), &CalculoPretensado::ResultadosCreados, comandos_.get(),
             &Comandos::AnadirAFormulario);

@@ -15,6 +15,7 @@ namespace pretensado {
 class CalculoPretensado;
 class Comandos;
 class DocumentoDiseno;
+class EntregaResultados;
 
 class FrmPadre : public QMainWindow {
     Q_OBJECT
@@ -28,6 +29,7 @@ public:
     QMdiArea& Area() { return *area_; }
     CalculoPretensado& Calculo() { return *calculo_; }
     DocumentoDiseno& Documento() { return *documento_; }
+    EntregaResultados& Entrega() { return *entrega_; }
     Comandos& Ordenes() { return *comandos_; }
 
 protected:
@@ -48,6 +50,7 @@ private:
     std::unique_ptr<Dialogos> dialogos_;
     std::unique_ptr<CalculoPretensado> calculo_;
     std::unique_ptr<DocumentoDiseno> documento_;
+    std::unique_ptr<EntregaResultados> entrega_;
     std::unique_ptr<Comandos> comandos_;
     // The outer rectangle that the Load chose, in pixels, until the window manager's frame
     // is known and the inner size has been made to match it.

@@ -3,6 +3,8 @@
 
 #include "Dialogos.h"
 
+#include <QPrinter>
+
 #include <QString>
 #include <QStringList>
 
@@ -21,9 +23,20 @@ public:
         return rutaGuardar;
     }
 
+    // Prints to a PDF file at rutaImpresora, as a PDF printer chosen in the dialog would.
+    bool ElegirImpresora(QWidget*, QPrinter& impresora) override {
+        ++impresoras;
+        if (rutaImpresora.isEmpty())
+            return false;
+        impresora.setOutputFormat(QPrinter::PdfFormat);
+        impresora.setOutputFileName(rutaImpresora);
+        return true;
+    }
+
     // One entry for each dialog shown: its title, where it starts, its filters and the one
     // shown first.
     QList<QStringList> abrir, guardar;
     // The answers; empty is the user cancelling.
-    QString rutaAbrir, rutaGuardar, filtroElegido;
+    QString rutaAbrir, rutaGuardar, filtroElegido, rutaImpresora;
+    int impresoras = 0;
 };

@@ -36,6 +36,9 @@ QStringList Entradas(const QMenu& menu) {
 
 const QStringList MenuDiseno = {"&Abrir diseño…|Ctrl+O", "&Guardar diseño|Ctrl+S",
                                 "Guardar diseño &como…|Ctrl+Shift+S", "A&yuda|F1"};
+const QStringList MenuResultados = {"&Exportar informe PDF…|Ctrl+E", "&Imprimir…|Ctrl+P",
+                                    "Copiar &resultados|Ctrl+Shift+C", "Copiar &diagrama|",
+                                    "Guardar diagrama co&mo…|"};
 
 } // namespace
 
@@ -162,7 +165,8 @@ void PruebaComandos::menuContextual() {
     QWidget* destino =
         control.isEmpty() ? forma.widget() : programa->Control(forma, qPrintable(control));
     QVERIFY(destino);
-    QCOMPARE(MenuAlPulsar(*destino, QPoint(2, 2)), MenuDiseno);
+    QCOMPARE(MenuAlPulsar(*destino, QPoint(2, 2)),
+             formulario == Formulario::Datos ? MenuDiseno : MenuDiseno + MenuResultados);
 }
 
 void PruebaComandos::menuDeUnCampo() {
