@@ -212,13 +212,17 @@ void PruebaComandos::ayuda() {
         "fuerza de pretensado", "kN·m", "MPa", "m⁴", "«0,6», «0.6» y «.6»", "1.1.0",
         // every shortcut with its command
         "<b>Ctrl+O</b></td><td>Abrir diseño", "<b>Ctrl+S</b></td><td>Guardar diseño",
-        "<b>F1</b></td><td>Ayuda", "<b>Intro</b></td><td>Calcular", "<b>Alt+V</b></td><td>Volver",
-        "<b>Alt+S</b></td><td>Salir", "botón derecho"};
+        "<b>F1</b></td><td>Ayuda", "<b>Ctrl+E</b></td><td>Exportar informe PDF",
+        "<b>Ctrl+P</b></td><td>Imprimir", "<b>menú</b></td><td>Copiar diagrama",
+        "<b>menú</b></td><td>Guardar diagrama como", "<b>Intro</b></td><td>Calcular",
+        "<b>Alt+V</b></td><td>Volver", "<b>Alt+S</b></td><td>Salir", "botón derecho"};
     for (const char* parte : partes)
         QVERIFY2(texto.contains(QString::fromUtf8(parte)), parte);
     // The keys as the menus show them.
     QVERIFY(texto.contains(Comandos::TextoTecla(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)) +
                            "</b></td><td>Guardar diseño como"));
+    QVERIFY(texto.contains(Comandos::TextoTecla(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)) +
+                           "</b></td><td>Copiar resultados"));
 }
 
 void PruebaComandos::ayudaConLaCajaReal() {

@@ -6,6 +6,7 @@
 #include "ArchivoDiseno.h"
 #include "DocumentoDiseno.h"
 #include "EntregaResultados.h"
+#include "Modales.h"
 #include "PicGrafico.h"
 
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <QImage>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -50,12 +52,14 @@ private slots:
     void deshabilitadasSinCalculoCompleto();
     void deshabilitadasAlEmpezarElCalculo();
     void menuDeLosResultados();
+    void soloDesdeLosResultados();
     void copiarResultados();
     void ctrlCEnUnCampoCopiaElCampo();
     void exportarInforme();
     void exportarInformeFallido();
     void imprimir();
     void imprimirCancelado();
+    void imprimirConElDialogoReal();
     void copiarDiagrama();
     void guardarDiagrama_data();
     void guardarDiagrama();
@@ -174,6 +178,22 @@ void PruebaEntrega::menuDeLosResultados() {
                                     "Guardar diagrama co&mo…|"}));
 }
 
+void PruebaEntrega::soloDesdeLosResultados() {
+    programa->Calcular();
+    programa->Control<QPushButton>(programa->Resultados(), "CmdVolver")->click();
+    QLineEdit* campo = programa->Campo("Txte0");
+    campo->setFocus(Qt::TabFocusReason);
+    programa->dialogos->rutaGuardar = Ruta("informe.pdf");
+    programa->dialogos->rutaImpresora = Ruta("impreso.pdf");
+    QTest::keyClick(campo, Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(campo, Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(campo, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(programa->dialogos->guardar.isEmpty());
+    QCOMPARE(programa->dialogos->impresoras, 0);
+    QCOMPARE(QApplication::clipboard()->text(), QString("antes"));
+    QCOMPARE(campo->text(), QString("0.5"));
+}
+
 void PruebaEntrega::copiarResultados() {
     programa->Calcular();
     Tecla(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
@@ -265,6 +285,24 @@ void PruebaEntrega::imprimirCancelado() {
     QCOMPARE(programa->dialogos->impresoras, 1);
     QVERIFY(programa->mensajes->avisos.isEmpty());
     QVERIFY(QDir(carpeta->path()).isEmpty());
+}
+
+void PruebaEntrega::imprimirConElDialogoReal() {
+    programa.reset();
+    auto mensajes = std::make_unique<MensajesPrueba>();
+    MensajesPrueba& avisos = *mensajes;
+    FrmPadre padre(std::move(mensajes), std::make_unique<DialogosQt>());
+    padre.show();
+    QVERIFY(QTest::qWaitForWindowActive(&padre));
+    padre.findChild<QPushButton*>("CmdCalcular")->click();
+    bool visto = false;
+    // The system's dialog, called off.
+    AlAbrirse<QPrintDialog>([](QPrintDialog* dialogo) { dialogo->reject(); }, &visto);
+    auto* campo = padre.findChild<QLineEdit*>("TxtPmin");
+    campo->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(campo, Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(visto);
+    QVERIFY(avisos.avisos.isEmpty());
 }
 
 void PruebaEntrega::copiarDiagrama() {
