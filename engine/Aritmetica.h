@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Esperado.h"
+#include "NumeroTexto.h"
 
 #include <cmath>
 #include <limits>
@@ -27,6 +28,44 @@ template <typename T> bool Finito(T valor) {
 inline Fallo NoEsNumero(std::string_view etiqueta, std::string_view control) {
     return Fallo{"El valor de «" + std::string(etiqueta) + "» no es un número.",
                  std::string(control)};
+}
+
+// The limits of a precision as the messages write them.
+template <typename T> struct LimitesTexto;
+template <> struct LimitesTexto<float> {
+    static constexpr std::string_view Rango = "entre -3,4·10³⁸ y 3,4·10³⁸";
+    static constexpr std::string_view Menor = "1,4·10⁻⁴⁵";
+};
+template <> struct LimitesTexto<double> {
+    static constexpr std::string_view Rango = "entre -1,8·10³⁰⁸ y 1,8·10³⁰⁸";
+    static constexpr std::string_view Menor = "4,9·10⁻³²⁴";
+};
+
+// Why the text of a field gives no number, in words that say what to type instead.
+template <typename T>
+Fallo TextoRechazado(const LecturaNumero<T>& lectura, std::string_view etiqueta,
+                     std::string_view control) {
+    const std::string valor = "El valor de «" + std::string(etiqueta) + "»";
+    std::string mensaje;
+    switch (lectura.rechazo) {
+    case Rechazo::NoEsNumero:
+        return NoEsNumero(etiqueta, control);
+    case Rechazo::SaltoDeLinea:
+        mensaje = valor + " no es un número: tiene un salto de línea en medio.";
+        break;
+    case Rechazo::Agrupado:
+        mensaje = valor + " no es un número: lleva separación de miles. Escríbalo sin ella, como " +
+                  lectura.sinAgrupar + ".";
+        break;
+    case Rechazo::FueraDeRango:
+        mensaje = valor + " está fuera de rango (" + std::string(LimitesTexto<T>::Rango) + ").";
+        break;
+    case Rechazo::Diminuto:
+        mensaje = valor + " está fuera de rango: no es cero y está más cerca de cero que " +
+                  std::string(LimitesTexto<T>::Menor) + ".";
+        break;
+    }
+    return Fallo{mensaje, std::string(control)};
 }
 
 // "vinf es cero: no se puede calcular la recta 2."; control is the field to correct, if any.

@@ -10,7 +10,7 @@
 namespace pretensado {
 namespace {
 
-using aritmetica::NoEsNumero;
+using aritmetica::TextoRechazado;
 
 constexpr double FactorServicioConstante = 0.9;
 constexpr float FactorVacioConstante = 1.1f;
@@ -44,10 +44,10 @@ constexpr Campo Geometria[] = {
 Esperado<DatosDiseno> LeerCampos(DatosDiseno d, const TextosDatos& t,
                                  std::span<const Campo> campos) {
     for (const Campo& c : campos) {
-        const auto valor = LeerNumero(t.*c.texto);
-        if (!valor)
-            return NoEsNumero(c.etiqueta, c.control);
-        d.*c.destino = *valor;
+        const LecturaNumero<float> lectura = LeerNumeroConMotivo(t.*c.texto);
+        if (!lectura.valor)
+            return TextoRechazado(lectura, c.etiqueta, c.control);
+        d.*c.destino = *lectura.valor;
     }
     return d;
 }
@@ -55,9 +55,10 @@ Esperado<DatosDiseno> LeerCampos(DatosDiseno d, const TextosDatos& t,
 } // namespace
 
 Esperado<double> LeerFck(std::string_view texto) {
-    if (const auto fck = LeerNumeroComa(texto))
-        return *fck;
-    return NoEsNumero(EtiquetaFck, ControlFck);
+    const LecturaNumero<double> lectura = LeerNumeroComaConMotivo(texto);
+    if (!lectura.valor)
+        return TextoRechazado(lectura, EtiquetaFck, ControlFck);
+    return *lectura.valor;
 }
 
 double CalcularFctk(double fck) {
