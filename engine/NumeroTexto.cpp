@@ -57,13 +57,20 @@ bool EsBlancoOSalto(char c) {
 std::optional<std::string> Normalizar(std::string_view t) {
     std::string s;
     s.reserve(t.size());
-    for (std::size_t i = 0; i < t.size();) {
+    // Plain text up to the first byte that may start a substitution or be a line break.
+    const auto especial = std::find_if(t.begin(), t.end(), [](char c) {
+        return static_cast<unsigned char>(c) >= 0x80 || c == '\r' || c == '\n';
+    });
+    s.assign(t.begin(), especial);
+    for (auto i = static_cast<std::size_t>(especial - t.begin()); i < t.size();) {
         const Sustitucion* encontrada = nullptr;
-        // Every substitution starts with a byte of 0x80 or more, which plain text never has.
-        if (static_cast<unsigned char>(t[i]) >= 0x80)
+        // Every substitution starts with one of the lead bytes of U+00A0, U+2xxx and U+FEFF.
+        if (const auto b = static_cast<unsigned char>(t[i]); b == 0xC2 || b == 0xE2 || b == 0xEF)
             for (const Sustitucion& c : Sustituciones)
-                if (t.substr(i).starts_with(c.de))
+                if (t.compare(i, c.de.size(), c.de) == 0) {
                     encontrada = &c;
+                    break;
+                }
         if (encontrada) {
             s += encontrada->a;
             i += encontrada->de.size();
@@ -169,8 +176,12 @@ template <typename T> LecturaNumero<T> Leer(std::string_view texto, bool puntoEs
         return lectura;
     }
     std::string conComa = *limpio;
-    if (const std::size_t punto = conComa.find('.'); puntoEsComa && punto != std::string::npos)
-        conComa[punto] = ',';
+    if (const std::size_t punto = conComa.find('.'); puntoEsComa && punto != std::string::npos) {
+        if (punto == 0)
+            conComa.replace(0, 1, "0,"); // ".5" is "0,5", and "." alone is 0
+        else
+            conComa[punto] = ',';
+    }
     const auto plano = TextoParaConvertir(conComa);
     if (!plano) {
         if (auto sinAgrupar = SinAgrupar(*limpio)) {
