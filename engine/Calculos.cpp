@@ -11,8 +11,6 @@ namespace {
 using namespace aritmetica;
 using enum campos::Campo;
 
-constexpr double Infinito = std::numeric_limits<double>::infinity();
-
 // The divisors made of fields; a sum or difference takes the focus to its first field.
 constexpr Culpable Vinf = DeCampos("vinf", vinf);
 constexpr Culpable Vsup = DeCampos("vsup", vsup);
@@ -251,30 +249,44 @@ struct TextosRango {
 
 const TextosRango NoCorta{std::string(TextoNoCorta), {}, {}, {}};
 
-// The upper bound on the eccentricity line from its meetings with lines 1 to 3 (infinite where
-// parallel), or nothing when no force is admissible.
-std::optional<Fuerza> Maximo(const ResultadoDiseno& r, double p1e, double p2e, double p3e,
-                             bool paralela24) {
-    if (p1e > 0 && p1e < p2e) {
-        if (p1e < r.P14)
-            return std::nullopt;
-        return Fuerza{p1e, true, &P1e};
-    }
-    if (p3e > 0 && p3e < r.P23)
-        return Fuerza{p3e, false, &P3e};
-    if (!paralela24)
-        return Fuerza{p2e, true, &P2e};
-    // Line 2 bounds nothing here; line 3 is the upper bound.
-    if (p3e > 0)
-        return Fuerza{p3e, false, &P3e};
-    return std::nullopt;
+// The admissible forces on the eccentricity line: each line that meets it bounds P from above or
+// from below, by whether the line bounds P·e from above (lines 1 and 2) or from below (lines 3
+// and 4) and by which of the two is steeper. With the usual section (e0 beyond cinf and -csup)
+// this is the description's rule: the maximum P1e or P2e, the minimum P4e; with e0 under cinf,
+// line 3 gives the maximum (P3e) and line 1 a bound below zero.
+struct Intervalo {
+    std::optional<Fuerza> superior, inferior;
+};
+
+void Acotar(Intervalo& i, const Fuerza& f, bool cotaSuperior) {
+    std::optional<Fuerza>& cota = cotaSuperior ? i.superior : i.inferior;
+    // On a tie the line met later in the list gives the bound, as P2e does over P1e and P3e.
+    if (!cota || (cotaSuperior ? f.valor <= cota->valor : f.valor >= cota->valor))
+        cota = f;
 }
 
-// The difference from the minimum up to the maximum, in kN and in %, in the maximum's precision.
+Intervalo Admisibles(const DatosDiseno& d, const ResultadoDiseno& r) {
+    Intervalo i;
+    // A parallel line bounds nothing; the caller has made sure the eccentricity line lies on its
+    // admissible side.
+    if (!Paralela13(d)) {
+        const bool masInclinada = d.e0 > d.cinf; // than lines 1 and 3
+        Acotar(i, Fuerza{r.P1e, true, &P1e}, masInclinada);
+        Acotar(i, Fuerza{r.P3e, false, &P3e}, !masInclinada);
+    }
+    if (!Paralela24(d)) {
+        const bool masInclinada = d.e0 > -d.csup; // than lines 2 and 4
+        Acotar(i, Fuerza{r.P2e, true, &P2e}, masInclinada);
+        Acotar(i, Fuerza{r.P4e, true, &P4e}, !masInclinada);
+    }
+    return i;
+}
+
+// The difference from the minimum up to the maximum, in kN and in %, in the precision of the two.
 template <typename T>
-Esperado<TextosRango> ConIncremento(TextosRango t, T maximo, const Culpable& deMaximo,
-                                    float minimo) {
-    const campos::Conjunto ambos = deMaximo.campos | P4e.campos;
+Esperado<TextosRango> ConIncremento(TextosRango t, T maximo, const Culpable& deMaximo, T minimo,
+                                    const Culpable& deMinimo) {
+    const campos::Conjunto ambos = deMaximo.campos | deMinimo.campos;
     const T incremento = maximo - minimo;
     if (!Finito(incremento))
         return FueraDeRango(Culpable{"el incremento", ambos, campos::Primero(ambos), true});
@@ -289,36 +301,51 @@ Esperado<TextosRango> ConIncremento(TextosRango t, T maximo, const Culpable& deM
     return t;
 }
 
+// A line parallel to the eccentricity line: whether the whole eccentricity line lies on its
+// admissible side, where line a bounds P·e from above and line b from below.
+Esperado<bool> LadoAdmisible(const DatosDiseno& d, FuncionRecta a, FuncionRecta b) {
+    const Esperado<float> ma = a(d, 0.0);
+    if (!ma)
+        return ma.error();
+    const Esperado<float> mb = b(d, 0.0);
+    if (!mb)
+        return mb.error();
+    return !(*ma < 0 || *mb > 0);
+}
+
 // The range at the largest eccentricity. A line parallel to the eccentricity line meets it
-// nowhere: where the whole eccentricity line lies on its admissible side it bounds nothing
-// (an infinite force in the comparisons, never the placeholder), and where it lies on the
-// other side no force is admissible.
+// nowhere: where the whole eccentricity line lies on its admissible side it bounds nothing (never
+// the placeholder), and where it lies on the other side no force is admissible. No bound above,
+// none above zero, or one below the bound from below: no force is admissible either.
 Esperado<TextosRango> Rango(const DatosDiseno& d, const ResultadoDiseno& r) {
-    const bool paralela13 = Paralela13(d), paralela24 = Paralela24(d);
-    const double p1e = paralela13 ? Infinito : r.P1e;
-    const double p3e = paralela13 ? Infinito : r.P3e;
-    if (paralela24) {
-        const Esperado<float> m2 = Recta2(d, 0.0);
-        if (!m2)
-            return m2.error();
-        const Esperado<float> m4 = Recta4(d, 0.0);
-        if (!m4)
-            return m4.error();
-        if (*m2 < 0 || *m4 > 0)
+    const struct {
+        bool paralela;
+        FuncionRecta superior, inferior;
+    } pares[] = {{Paralela13(d), Recta1, Recta3}, {Paralela24(d), Recta2, Recta4}};
+    for (const auto& par : pares) {
+        if (!par.paralela)
+            continue;
+        const Esperado<bool> admisible = LadoAdmisible(d, par.superior, par.inferior);
+        if (!admisible)
+            return admisible.error();
+        if (!*admisible)
             return NoCorta;
     }
-    const std::optional<Fuerza> maximo =
-        Maximo(r, p1e, paralela24 ? Infinito : r.P2e, p3e, paralela24);
-    if (!maximo)
+    const Intervalo i = Admisibles(d, r);
+    if (!i.superior || !(i.superior->valor > 0) ||
+        (i.inferior && i.inferior->valor > i.superior->valor))
         return NoCorta;
-    const std::string Pmax = TextoRango(*maximo);
-    // Parallel to lines 2 and 4 there is no minimum above zero.
-    if (paralela24 || !(r.P4e >= 0))
+    const Fuerza& maximo = *i.superior;
+    const std::string Pmax = TextoRango(maximo);
+    // No bound above zero from below: the range starts at no force.
+    if (!i.inferior || !(i.inferior->valor >= 0))
         return TextosRango{Pmax, "0", Pmax, "100"};
-    const TextosRango t{Pmax, TextoRango(r.P4e), {}, {}};
-    if (maximo->simple)
-        return ConIncremento(t, static_cast<float>(maximo->valor), *maximo->culpable, r.P4e);
-    return ConIncremento(t, maximo->valor, *maximo->culpable, r.P4e);
+    const Fuerza& minimo = *i.inferior;
+    const TextosRango t{Pmax, TextoRango(minimo), {}, {}};
+    if (maximo.simple && minimo.simple)
+        return ConIncremento(t, static_cast<float>(maximo.valor), *maximo.culpable,
+                             static_cast<float>(minimo.valor), *minimo.culpable);
+    return ConIncremento(t, maximo.valor, *maximo.culpable, minimo.valor, *minimo.culpable);
 }
 
 } // namespace

@@ -82,6 +82,32 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRango{"ParalelaALasRectas1y3",
                   [](TextosDatos& t) { t.Txte0 = "0.199"; },
                   {"8043,12", "3902,7", "4140,42", "51,48", nullptr, nullptr, nullptr, nullptr}},
+        // Parallel to lines 1 and 3 and below line 3, or above line 1, everywhere: no force is
+        // admissible.
+        CasoRango{"ParalelaBajoLaRecta3",
+                  [](TextosDatos& t) {
+                      t.Txte0 = "0.199";
+                      t.TxtMkfrec = "4000";
+                  },
+                  {"No corta", "", "", "", nullptr, nullptr, nullptr, nullptr}},
+        CasoRango{"ParalelaSobreLaRecta1",
+                  [](TextosDatos& t) {
+                      t.Txte0 = "0.199";
+                      t.TxtM1 = "-900";
+                  },
+                  {"No corta", "", "", "", nullptr, nullptr, nullptr, nullptr}},
+        // Under cinf line 3 bounds the force from above; above line 3 everywhere at positive
+        // forces (P3e negative), no force is admissible.
+        CasoRango{"SobreLaRecta3",
+                  [](TextosDatos& t) {
+                      t.Txte0 = "0.05";
+                      t.TxtMkfrec = "4000";
+                  },
+                  {"No corta", "", "", "", nullptr, nullptr, nullptr, nullptr}},
+        // No moment at transfer: line 1 passes through the origin below the eccentricity line.
+        CasoRango{"SinMomentoEnVacio",
+                  [](TextosDatos& t) { t.TxtM1 = "0"; },
+                  {"No corta", "", "", "", nullptr, nullptr, nullptr, nullptr}},
         // The minimum on line 4 is negative.
         CasoRango{"MinimoNegativo",
                   [](TextosDatos& t) { t.TxtMkfrec = "300"; },
