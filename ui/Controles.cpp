@@ -1,17 +1,20 @@
-// The small controls of the forms.
+// The small controls of the forms and their creation from a form's table.
 #include "Controles.h"
 
 #include "ColorQt.h"
+#include "PicGrafico.h"
 #include "Twips.h"
 #include "Ventanas.h"
 
+#include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -22,16 +25,6 @@ namespace {
 constexpr int AnchoTrazo = 3;
 // Room around the segment for the stroke's width.
 constexpr int MargenTrazo = 2;
-
-// A control of kind T with its object name, at its place in twips in its container.
-template <typename T, typename... Argumentos>
-T* Crear(QWidget* contenedor, const QString& nombre, double left, double top, double ancho,
-         double alto, Argumentos&&... argumentos) {
-    auto* control = new T(std::forward<Argumentos>(argumentos)..., contenedor);
-    control->setObjectName(nombre);
-    Colocar(*control, left, top, ancho, alto);
-    return control;
-}
 
 } // namespace
 
@@ -59,14 +52,18 @@ void Linea::paintEvent(QPaintEvent*) {
     pintor.drawLine(local(desde_), local(hasta_));
 }
 
+QRect RectTextoCasilla(const QStyle& estilo, const QStyleOptionButton& opcion) {
+    const QRect indicador = estilo.subElementRect(QStyle::SE_CheckBoxIndicator, &opcion);
+    const int separacion = estilo.pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &opcion);
+    QRect r = opcion.rect;
+    r.setLeft(indicador.right() + 1 + separacion);
+    return r;
+}
+
 QRect CasillaMultilinea::RectTexto() const {
     QStyleOptionButton opcion;
     initStyleOption(&opcion);
-    const QRect indicador = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opcion, this);
-    const int separacion = style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &opcion, this);
-    QRect r = rect();
-    r.setLeft(indicador.right() + 1 + separacion);
-    return r;
+    return RectTextoCasilla(*style(), opcion);
 }
 
 void CasillaMultilinea::paintEvent(QPaintEvent*) {
@@ -92,28 +89,163 @@ bool CasillaMultilinea::hitButton(const QPoint& pos) const {
     return rect().contains(pos);
 }
 
-QLabel* CrearRotulo(QWidget* contenedor, const QString& nombre, const QString& texto, double left,
-                    double top, double ancho, double alto, Qt::Alignment alineacion) {
-    auto* rotulo = Crear<QLabel>(contenedor, nombre, left, top, ancho, alto, texto);
-    rotulo->setAlignment(alineacion | Qt::AlignVCenter);
-    return rotulo;
+CampoTexto::CampoTexto(bool seleccionarAlEntrar, QWidget* parent)
+    : QLineEdit(parent), seleccionar_(seleccionarAlEntrar) {}
+
+void CampoTexto::focusInEvent(QFocusEvent* event) {
+    const Qt::FocusReason razon = event->reason();
+    const bool entra = razon == Qt::TabFocusReason || razon == Qt::BacktabFocusReason ||
+                       razon == Qt::ShortcutFocusReason || razon == Qt::MouseFocusReason;
+    if (!seleccionar_ && entra) {
+        // The toolkit selects the whole text on Tab by itself: given as the program's focus.
+        QFocusEvent sinSeleccion(QEvent::FocusIn, Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&sinSeleccion);
+        return;
+    }
+    QLineEdit::focusInEvent(event);
+    if (!seleccionar_ || !entra)
+        return;
+    selectAll();
+    // A click that gives the focus places the cursor after this: select once it is done.
+    if (razon == Qt::MouseFocusReason)
+        QTimer::singleShot(0, this, &QLineEdit::selectAll);
 }
 
-QGroupBox* CrearMarco(QWidget* contenedor, const QString& nombre, const QString& titulo,
-                      double left, double top, double ancho, double alto) {
-    return Crear<QGroupBox>(contenedor, nombre, left, top, ancho, alto, titulo);
+void CampoTexto::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    emit Saliendo(event->reason());
 }
 
-QLineEdit* CrearCampo(QWidget* contenedor, const QString& nombre, const QString& texto, double left,
-                      double top, double ancho, double alto) {
-    return Crear<QLineEdit>(contenedor, nombre, left, top, ancho, alto, texto);
+InteriorFormulario::InteriorFormulario(const QString& nombre) {
+    setObjectName(nombre);
 }
 
-QPushButton* CrearBoton(QWidget* contenedor, const QString& nombre, const QString& texto,
-                        double left, double top, double ancho, double alto) {
-    auto* boton = Crear<QPushButton>(contenedor, nombre, left, top, ancho, alto, texto);
-    boton->setAutoDefault(false);
-    return boton;
+void InteriorFormulario::FijarEsquina(std::vector<QWidget*> botones) {
+    esquina_ = std::move(botones);
+    ColocarEsquina();
+}
+
+void InteriorFormulario::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    ColocarEsquina();
+    emit Redimensionado();
+}
+
+void InteriorFormulario::GuardarFoco() {
+    QWidget* foco = focusWidget();
+    foco_ = foco && isAncestorOf(foco) ? foco : nullptr;
+    if (!foco_)
+        return;
+    if (auto* texto = qobject_cast<QLineEdit*>(foco)) {
+        cursor_ = texto->cursorPosition();
+        inicioSeleccion_ = texto->selectionStart();
+        largoSeleccion_ = texto->selectionLength();
+    }
+    if (foco->hasFocus())
+        foco->clearFocus();
+}
+
+void InteriorFormulario::DevolverFoco() {
+    if (!foco_)
+        return;
+    foco_->setFocus(Qt::OtherFocusReason);
+    if (auto* texto = qobject_cast<QLineEdit*>(foco_.data())) {
+        if (inicioSeleccion_ >= 0 && cursor_ == inicioSeleccion_) // selected leftwards
+            texto->setSelection(inicioSeleccion_ + largoSeleccion_, -largoSeleccion_);
+        else if (inicioSeleccion_ >= 0)
+            texto->setSelection(inicioSeleccion_, largoSeleccion_);
+        else
+            texto->setCursorPosition(cursor_);
+    }
+}
+
+void InteriorFormulario::ColocarEsquina() {
+    const QSizeF interior = TamanoInteriorTwips(*this);
+    double derecha = interior.width();
+    for (QWidget* boton : esquina_) {
+        const QRectF r = GeometriaTwips(*boton);
+        const double left = derecha - HuecoEsquina - r.width();
+        Mover(*boton, left, interior.height() - r.height() - HuecoEsquina);
+        derecha = left;
+    }
+}
+
+namespace {
+
+QWidget* CrearControl(const Control& c, QWidget* contenedor) {
+    const QString texto = QString::fromUtf8(c.texto);
+    const auto rotulo = [&](Qt::Alignment alineacion) {
+        auto* r = new QLabel(texto, contenedor);
+        r->setAlignment(alineacion | Qt::AlignVCenter);
+        return r;
+    };
+    const auto campo = [&](bool seleccionar) {
+        auto* t = new CampoTexto(seleccionar, contenedor);
+        t->setText(texto);
+        return t;
+    };
+    switch (c.clase) {
+    case Clase::Marco:
+        return new QGroupBox(texto, contenedor);
+    case Clase::Rotulo:
+        return rotulo(Qt::AlignRight);
+    case Clase::RotuloIzquierda:
+        return rotulo(Qt::AlignLeft);
+    case Clase::RotuloPartido: {
+        QLabel* r = rotulo(Qt::AlignRight);
+        r->setWordWrap(true);
+        return r;
+    }
+    case Clase::Texto:
+        return new QLineEdit(texto, contenedor);
+    case Clase::Campo:
+        return campo(true);
+    case Clase::CampoSinSeleccion:
+        return campo(false);
+    case Clase::Lista: {
+        auto* lista = new QComboBox(contenedor);
+        // Its own text box selects nothing on entry.
+        lista->setLineEdit(new CampoTexto(false));
+        lista->setInsertPolicy(QComboBox::NoInsert);
+        lista->setEditText(texto);
+        return lista;
+    }
+    case Clase::Casilla:
+        return new CasillaMultilinea(texto, contenedor);
+    case Clase::Boton:
+        return new QPushButton(texto, contenedor);
+    case Clase::Grafico:
+        return new PicGrafico(contenedor);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void CrearControles(InteriorFormulario& interior, std::span<const Control> tabla) {
+    for (const Control& c : tabla) {
+        QWidget* contenedor = c.contenedor ? &Hijo<QWidget>(interior, c.contenedor) : &interior;
+        QWidget* control = CrearControl(c, contenedor);
+        control->setObjectName(QString::fromLatin1(c.nombre));
+        Colocar(*control, c.left, c.top, c.ancho, c.alto);
+    }
+}
+
+void CrearTrazos(InteriorFormulario& interior, std::span<const Trazo> trazos) {
+    for (const Trazo& t : trazos) {
+        QWidget* contenedor = t.contenedor ? &Hijo<QWidget>(interior, t.contenedor) : &interior;
+        new Linea(contenedor, QString::fromLatin1(t.nombre), t.desde, t.hasta, t.color);
+    }
+}
+
+void FijarOrdenTabulacion(QWidget& formulario, std::initializer_list<const char*> nombres) {
+    QWidget* anterior = nullptr;
+    for (const char* nombre : nombres) {
+        QWidget* control = &Hijo<QWidget>(formulario, nombre);
+        if (anterior)
+            QWidget::setTabOrder(anterior, control);
+        anterior = control;
+    }
 }
 
 } // namespace pretensado

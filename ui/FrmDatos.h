@@ -3,27 +3,31 @@
 
 #include "Controles.h"
 #include "DatosDiseno.h"
+#include "Esperado.h"
+#include "FormularioHijo.h"
 
-#include <QMdiSubWindow>
-#include <array>
+#include <optional>
+#include <span>
 #include <string>
 
 class QComboBox;
 class QGroupBox;
-class QLineEdit;
 class QPushButton;
 
 namespace pretensado {
 
 class Mensajes;
 
-class FrmDatos : public QMdiSubWindow {
+class FrmDatos : public FormularioHijo {
     Q_OBJECT
 public:
     // Builds the form and runs its Load. The strength on the tensioning day is written into
     // fck and fckj of the design record each time it is worked out.
     FrmDatos(Mensajes& mensajes, DatosDiseno& datos, QWidget* parent = nullptr);
     ~FrmDatos() override;
+
+    // The controls as designed, from which the main window measures the layout scale.
+    static std::span<const Control> Tabla();
 
     const QGroupBox& FraMomentos() const { return *fraMomentos_; }
     const QGroupBox& FraHormigon() const { return *fraHormigon_; }
@@ -33,49 +37,53 @@ public:
     TextosDatos Textos() const;
     QString TextoE0() const;
 
-    // Hides the form; the day field is not left by the user, so it is not evaluated.
-    void Ocultar();
+    // The strength on the tensioning day for the entries on screen, before they are read: when
+    // the strength list's text, the day's text or the box differ from those it was last worked
+    // out from, it is worked out again as leaving the day field does (the warning, the day set
+    // to 9). A text typed into Txtfckj since its last computation is the user's and is kept.
+    // The failure, already shown, when it cannot be worked out.
+    std::optional<Fallo> FckjAlDia();
+    // Puts every text, the day and the box (a design read back), then works out the strength
+    // on the tensioning day as leaving the day field does; a Txtfckj that differs from it is
+    // kept as typed by hand.
+    void PonerTextos(const TextosDatos& textos, const QString& dia, bool cementoRapido);
+
     // Focuses the field of that object name with its whole text selected (TxtM1 when none).
     void EnfocarCampo(const std::string& control);
 
 signals:
     void Calcular();
 
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
 private:
-    void CrearMomentos(QWidget* interior);
-    void CrearHormigon(QWidget* interior);
-    void CrearGeometria(QWidget* interior);
-    void FijarOrdenTabulacion();
+    // What the strength on the tensioning day is worked out from.
+    struct EntradasFckj {
+        QString fck, dia;
+        bool cementoRapido = false;
+        bool operator==(const EntradasFckj&) const = default;
+    };
+    EntradasFckj Entradas() const;
+
     void Load();
-    void CalcularFckj();
-    void EsquinaCalcular();
+    // Works out the strength on the tensioning day from the list, the day and the box.
+    std::optional<Fallo> RecalcularFckj();
+    void SalirDelDia(Qt::FocusReason razon);
 
     Mensajes& mensajes_;
     DatosDiseno& datos_;
-    bool ocultando_ = false;
+    // The entries of the last computation of the strength on the tensioning day, and its text.
+    EntradasFckj fckjDe_;
+    QString fckjCalculado_;
 
-    QWidget* interior_ = nullptr;
     QGroupBox* fraMomentos_ = nullptr;
     QGroupBox* fraHormigon_ = nullptr;
     QGroupBox* fraGeometria_ = nullptr;
-    QLineEdit* txtM1_ = nullptr;
-    QLineEdit* txtMkfrec_ = nullptr;
+    CampoTexto* txtM1_ = nullptr;
     QComboBox* cmbfck_ = nullptr;
-    QLineEdit* txtDia_ = nullptr;
+    CampoTexto* txtDia_ = nullptr;
     CasillaMultilinea* chkCemento_ = nullptr;
-    QLineEdit* txtfckj_ = nullptr;
-    QLineEdit* txtvsup_ = nullptr;
-    QLineEdit* txtvinf_ = nullptr;
-    QLineEdit* txtcsup_ = nullptr;
-    QLineEdit* txtcinf_ = nullptr;
-    QLineEdit* txtInerc_ = nullptr;
-    QLineEdit* txte0_ = nullptr;
+    CampoTexto* txtfckj_ = nullptr;
+    CampoTexto* txte0_ = nullptr;
     QPushButton* cmdCalcular_ = nullptr;
-    // The nine fields whose whole text is selected when they take the focus.
-    std::array<QLineEdit*, 9> seleccionables_{};
 };
 
 } // namespace pretensado

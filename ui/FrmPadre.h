@@ -30,7 +30,7 @@ protected:
 
 private:
     void Load();
-    void Colocar();
+    void ColocarEnPantalla();
     void ColocarDatos();
     void AjustarAlMarco();
     void Terminar();

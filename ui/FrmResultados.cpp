@@ -1,155 +1,141 @@
-// The results form's controls as designed, and its corner rule.
+// The results form's controls as designed.
 #include "FrmResultados.h"
 
 #include "Controles.h"
-#include "Fuente.h"
+#include "Leyenda.h"
 #include "PicGrafico.h"
 #include "Texto.h"
-#include "Ventanas.h"
+#include "Twips.h"
 
-#include <QEvent>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <string_view>
+#include <utility>
 
 namespace pretensado {
 
-FrmResultados::FrmResultados(QWidget* parent) : QMdiSubWindow(parent) {
-    setObjectName("FrmResultados");
-    setWindowTitle("Resultados");
-    setAttribute(Qt::WA_DeleteOnClose, false);
+namespace {
 
-    interior_ = new QWidget;
-    interior_->setObjectName("FrmResultadosInterior");
-    CrearPretensado(interior_);
-    CrearDiagrama(interior_);
-    CrearLeyenda(interior_);
-    cmdSalir_ = CrearBoton(interior_, "CmdSalir", "&Salir", 7920, 5160, 1215, 495);
-    cmdVolver_ = CrearBoton(interior_, "CmdVolver", "&Volver", 6600, 5160, 1215, 495);
-    setWidget(interior_);
-    interior_->setFont(FuenteQueCabe(*interior_, interior_->font()));
-    interior_->installEventFilter(this);
+constexpr Control Controles[] = {
+    {Clase::Marco, "FraPretensado", nullptr, "Pretensado posible", 240, 120, 2895, 4095},
+    // Each label of the frame sits 30 twips below the top of its field.
+    {Clase::Rotulo, "LblPmax", "FraPretensado", "Pmáx (KN)", 120, 270, 855, AltoRotulo},
+    {Clase::Texto, "TxtPmax", "FraPretensado", "", 1080, 240, 855, AltoCampo},
+    {Clase::Rotulo, "LblPmin", "FraPretensado", "Pmín (KN)", 240, 630, 735, AltoRotulo},
+    {Clase::Texto, "TxtPmin", "FraPretensado", "", 1080, 600, 855, AltoCampo},
+    {Clase::Rotulo, "Label1", "FraPretensado", "Incr. (KN)", 120, 990, 855, AltoRotulo},
+    {Clase::Texto, "TxtDiferencia", "FraPretensado", "", 1080, 960, 855, AltoCampo},
+    {Clase::Rotulo, "Label2", "FraPretensado", "Incr. (%)", 120, 1350, 855, AltoRotulo},
+    {Clase::Texto, "TxtDifPorc", "FraPretensado", "", 1080, 1320, 855, AltoCampo},
+    {Clase::Rotulo, "Label9", "FraPretensado", "P1_2 (KN)", 240, 1950, 735, AltoRotulo},
+    {Clase::Texto, "TxtP12", "FraPretensado", "", 1080, 1920, 855, AltoCampo},
+    {Clase::Rotulo, "Label10", "FraPretensado", "e1_2 (m)", 240, 2550, 735, AltoRotulo},
+    {Clase::Texto, "Txte12", "FraPretensado", "", 1080, 2520, 855, AltoCampo},
+    {Clase::Rotulo, "Label12", "FraPretensado", "P2_3 (KN)", 240, 2910, 735, AltoRotulo},
+    {Clase::Texto, "TxtP23", "FraPretensado", "", 1080, 2880, 855, AltoCampo},
+    {Clase::Rotulo, "Label11", "FraPretensado", "e2_3 (m)", 240, 3510, 735, AltoRotulo},
+    {Clase::Texto, "Txte23", "FraPretensado", "", 1080, 3480, 855, AltoCampo},
 
-    connect(cmdVolver_, &QPushButton::clicked, this, &FrmResultados::Volver);
-    connect(cmdSalir_, &QPushButton::clicked, this, &FrmResultados::Salir);
+    {Clase::Grafico, "PicGrafico", nullptr, "", 3840, 120, 5160, 4440},
+    {Clase::RotuloPartido, "Label4", nullptr, RotuloEjeMomentos.data(), 3240, 360, 495, 495},
+    {Clase::Rotulo, "Label3", nullptr, RotuloEjeFuerzas.data(), 8040, 4680, 735, AltoRotulo},
+    {Clase::RotuloIzquierda, "LblP", nullptr, "P:", 3960, 4680, 1215, AltoRotulo},
+    {Clase::RotuloIzquierda, "LblPxe", nullptr, "P·e:", 3960, 4920, 1215, AltoRotulo},
 
-    FijarOrdenTabulacion();
-    txtPmin_->setFocus();
+    {Clase::RotuloIzquierda, "Label5", nullptr, Leyenda[0].Texto.data(), 1080, 4320, 2655,
+     AltoRotulo},
+    {Clase::RotuloIzquierda, "Label6", nullptr, Leyenda[1].Texto.data(), 1080, 4680, 2655,
+     AltoRotulo},
+    {Clase::RotuloIzquierda, "Label7", nullptr, Leyenda[2].Texto.data(), 1080, 5040, 2655,
+     AltoRotulo},
+    {Clase::RotuloIzquierda, "Label8", nullptr, Leyenda[3].Texto.data(), 1080, 5400, 2655,
+     AltoRotulo},
+
+    {Clase::Boton, "CmdSalir", nullptr, "&Salir", 7920, 5160, 1215, 495},
+    {Clase::Boton, "CmdVolver", nullptr, "&Volver", 6600, 5160, 1215, 495},
+};
+
+// The crossing strokes that mark the two vertex rows with the colours of their lines, and the
+// legend's strokes, each 120 twips below the top of its label.
+constexpr Trazo Trazos[] = {
+    {"Line5", "FraPretensado", {480, 2520}, {840, 2160}, ColorRecta1},
+    {"Line6", "FraPretensado", {480, 2280}, {1200, 2400}, ColorRecta2},
+    {"Line7", "FraPretensado", {240, 3240}, {960, 3360}, ColorRecta2},
+    {"Line8", "FraPretensado", {600, 3480}, {960, 3120}, ColorRecta3},
+    {"Line1", nullptr, {240, 4440}, {960, 4440}, Leyenda[0].ColorLinea},
+    {"Line2", nullptr, {240, 4800}, {960, 4800}, Leyenda[1].ColorLinea},
+    {"Line3", nullptr, {240, 5160}, {960, 5160}, Leyenda[2].ColorLinea},
+    {"Line4", nullptr, {240, 5520}, {960, 5520}, Leyenda[3].ColorLinea},
+};
+
+// The result fields, by their texts of TextosResultado.
+constexpr std::pair<std::string TextosResultado::*, const char*> CamposDeResultados[] = {
+    {&TextosResultado::TxtPmax, "TxtPmax"},
+    {&TextosResultado::TxtPmin, "TxtPmin"},
+    {&TextosResultado::TxtDiferencia, "TxtDiferencia"},
+    {&TextosResultado::TxtDifPorc, "TxtDifPorc"},
+    {&TextosResultado::TxtP12, "TxtP12"},
+    {&TextosResultado::Txte12, "Txte12"},
+    {&TextosResultado::TxtP23, "TxtP23"},
+    {&TextosResultado::Txte23, "Txte23"},
+};
+
+} // namespace
+
+std::span<const Control> FrmResultados::Tabla() {
+    return Controles;
 }
 
-FrmResultados::~FrmResultados() {
-    interior_->removeEventFilter(this);
+FrmResultados::FrmResultados(QWidget* parent)
+    : FormularioHijo("FrmResultados", "Resultados", parent) {
+    InteriorFormulario& interior = Interior();
+    CrearControles(interior, Controles);
+    CrearTrazos(interior, Trazos);
+    picGrafico_ = &Hijo<PicGrafico>(interior, "PicGrafico");
+    lblP_ = &Hijo<QLabel>(interior, "LblP");
+    lblPxe_ = &Hijo<QLabel>(interior, "LblPxe");
+    // Opaque, a read-out caption repaints only itself as the mouse moves.
+    lblP_->setAutoFillBackground(true);
+    lblPxe_->setAutoFillBackground(true);
+    auto& cmdSalir = Hijo<QPushButton>(interior, "CmdSalir");
+    auto& cmdVolver = Hijo<QPushButton>(interior, "CmdVolver");
+    interior.FijarEsquina({&cmdSalir, &cmdVolver});
+
+    connect(&interior, &InteriorFormulario::Redimensionado, this, &FrmResultados::Crecer);
+    connect(&cmdVolver, &QPushButton::clicked, this, &FrmResultados::Volver);
+    connect(&cmdSalir, &QPushButton::clicked, this, &FrmResultados::Salir);
+
+    FijarOrdenTabulacion(interior,
+                         {"TxtPmin", "TxtPmax", "CmdSalir", "CmdVolver", "PicGrafico",
+                          "TxtDiferencia", "TxtDifPorc", "TxtP12", "Txte12", "Txte23", "TxtP23"});
+    interior.GuardarFoco(Hijo<QLineEdit>(interior, "TxtPmin"));
 }
 
-void FrmResultados::CrearPretensado(QWidget* interior) {
-    QGroupBox* marco =
-        CrearMarco(interior, "FraPretensado", "Pretensado posible", 240, 120, 2895, 4095);
-
-    struct Fila {
-        const char* rotulo;
-        const char* textoRotulo;
-        double left, top, ancho;
-        const char* campo;
-        QLineEdit** destino;
-    };
-    const Fila filas[] = {
-        {"LblPmax", "Pmáx (KN)", 120, 240, 855, "TxtPmax", &txtPmax_},
-        {"LblPmin", "Pmín (KN)", 240, 600, 735, "TxtPmin", &txtPmin_},
-        {"Label1", "Incr. (KN)", 120, 960, 855, "TxtDiferencia", &txtDiferencia_},
-        {"Label2", "Incr. (%)", 120, 1320, 855, "TxtDifPorc", &txtDifPorc_},
-        {"Label9", "P1_2 (KN)", 240, 1920, 735, "TxtP12", &txtP12_},
-        {"Label10", "e1_2 (m)", 240, 2520, 735, "Txte12", &txte12_},
-        {"Label12", "P2_3 (KN)", 240, 2880, 735, "TxtP23", &txtP23_},
-        {"Label11", "e2_3 (m)", 240, 3480, 735, "Txte23", &txte23_},
-    };
-    for (const Fila& fila : filas) {
-        // Each label sits 30 twips below the top of its field.
-        CrearRotulo(marco, fila.rotulo, fila.textoRotulo, fila.left, fila.top + 30, fila.ancho,
-                    AltoRotulo);
-        *fila.destino = CrearCampo(marco, fila.campo, "", 1080, fila.top, 855, AltoCampo);
+void FrmResultados::Crecer() {
+    const QSize disenado = TamanoDeTwips(AnchoDisenado, AltoDisenado);
+    const QSize mas = (size() - disenado).expandedTo(QSize(0, 0));
+    for (const Control& c : Controles) {
+        const std::string_view nombre = c.nombre;
+        QWidget& control = Hijo<QWidget>(Interior(), c.nombre);
+        const QRect lugar = RectDeTwips(c.left, c.top, c.ancho, c.alto);
+        if (nombre == "PicGrafico")
+            control.setGeometry(lugar.adjusted(0, 0, mas.width(), mas.height()));
+        else if (nombre == "LblP" || nombre == "LblPxe")
+            control.move(lugar.topLeft() + QPoint(0, mas.height()));
+        else if (nombre == "Label3") // under the area's right end
+            control.move(lugar.topLeft() + QPoint(mas.width(), mas.height()));
     }
-    // The crossing strokes that mark the two vertex rows with the colours of their lines.
-    new Linea(marco, "Line5", {480, 2520}, {840, 2160}, ColorRecta1);
-    new Linea(marco, "Line6", {480, 2280}, {1200, 2400}, ColorRecta2);
-    new Linea(marco, "Line7", {240, 3240}, {960, 3360}, ColorRecta2);
-    new Linea(marco, "Line8", {600, 3480}, {960, 3120}, ColorRecta3);
-}
-
-void FrmResultados::CrearDiagrama(QWidget* interior) {
-    picGrafico_ = new PicGrafico(interior);
-    picGrafico_->setObjectName("PicGrafico");
-    picGrafico_->setFocusPolicy(Qt::StrongFocus);
-    picGrafico_->setMouseTracking(true);
-    Colocar(*picGrafico_, 3840, 120, 5160, 4440);
-
-    auto* ejeVertical = CrearRotulo(interior, "Label4", "P·e (KN·m)", 3240, 360, 495, 495);
-    ejeVertical->setWordWrap(true);
-    CrearRotulo(interior, "Label3", "P (KN)", 8040, 4680, 735, AltoRotulo);
-    lblP_ = CrearRotulo(interior, "LblP", "P:", 3960, 4680, 1215, AltoRotulo, Qt::AlignLeft);
-    lblPxe_ = CrearRotulo(interior, "LblPxe", "P·e:", 3960, 4920, 1215, AltoRotulo, Qt::AlignLeft);
-}
-
-void FrmResultados::CrearLeyenda(QWidget* interior) {
-    struct Entrada {
-        const char* linea;
-        Color color;
-        const char* rotulo;
-        const char* texto;
-    };
-    const Entrada entradas[] = {
-        {"Line1", ColorRecta1, "Label5", "1. Fibra más traccionada en vacío"},
-        {"Line2", ColorRecta2, "Label6", "2. Fibra más comprimida en vacío"},
-        {"Line3", ColorRecta3, "Label7", "3. Fibra más comprimida en servicio"},
-        {"Line4", ColorRecta4, "Label8", "4. Fibra más traccionada en servicio"},
-    };
-    double top = 4320;
-    for (const Entrada& e : entradas) {
-        // The stroke stands 120 twips below the top of its label.
-        new Linea(interior, e.linea, {240, top + 120}, {960, top + 120}, e.color);
-        CrearRotulo(interior, e.rotulo, e.texto, 1080, top, 2655, AltoRotulo, Qt::AlignLeft);
-        top += 360;
-    }
-}
-
-void FrmResultados::FijarOrdenTabulacion() {
-    QWidget* const orden[] = {txtPmin_,    txtPmax_,       cmdSalir_,   cmdVolver_,
-                              picGrafico_, txtDiferencia_, txtDifPorc_, txtP12_,
-                              txte12_,     txte23_,        txtP23_};
-    for (std::size_t i = 1; i < std::size(orden); ++i)
-        QWidget::setTabOrder(orden[i - 1], orden[i]);
-}
-
-void FrmResultados::EsquinaBotones() {
-    const QSizeF interior = TamanoInteriorTwips(*interior_);
-    const QRectF salir = GeometriaTwips(*cmdSalir_);
-    const QRectF volver = GeometriaTwips(*cmdVolver_);
-    const double left = interior.width() - salir.width() - HuecoEsquina;
-    const double top = interior.height() - salir.height() - HuecoEsquina;
-    Mover(*cmdSalir_, left, top);
-    Mover(*cmdVolver_, left - HuecoEsquina - volver.width(), top);
 }
 
 void FrmResultados::EscribirResultados(const TextosResultado& t) {
-    txtPmax_->setText(Texto(t.TxtPmax));
-    txtPmin_->setText(Texto(t.TxtPmin));
-    txtDiferencia_->setText(Texto(t.TxtDiferencia));
-    txtDifPorc_->setText(Texto(t.TxtDifPorc));
-    txtP12_->setText(Texto(t.TxtP12));
-    txte12_->setText(Texto(t.Txte12));
-    txtP23_->setText(Texto(t.TxtP23));
-    txte23_->setText(Texto(t.Txte23));
+    for (const auto& [texto, nombre] : CamposDeResultados)
+        Hijo<QLineEdit>(Interior(), nombre).setText(Texto(t.*texto));
 }
 
 void FrmResultados::EscribirLectura(const LecturaCursor& lectura) {
     lblP_->setText(Texto(lectura.TextoP));
     lblPxe_->setText(Texto(lectura.TextoPxe));
-}
-
-bool FrmResultados::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == interior_ && evento->type() == QEvent::Resize)
-        EsquinaBotones();
-    return QMdiSubWindow::eventFilter(objeto, evento);
 }
 
 } // namespace pretensado

@@ -3,23 +3,29 @@
 #pragma once
 
 #include "Calculos.h"
+#include "Controles.h"
 #include "Diagrama.h"
+#include "FormularioHijo.h"
 
-#include <QMdiSubWindow>
+#include <span>
 
 class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace pretensado {
 
 class PicGrafico;
 
-class FrmResultados : public QMdiSubWindow {
+class FrmResultados : public FormularioHijo {
     Q_OBJECT
 public:
     explicit FrmResultados(QWidget* parent = nullptr);
-    ~FrmResultados() override;
+
+    // The outer size that every calculation gives the form, title bar and frame included.
+    static constexpr double AnchoDisenado = 10000;
+    static constexpr double AltoDisenado = 6225;
+
+    // The controls as designed, from which the main window measures the layout scale.
+    static std::span<const Control> Tabla();
 
     PicGrafico& Grafico() { return *picGrafico_; }
     void EscribirResultados(const TextosResultado& textos);
@@ -29,30 +35,14 @@ signals:
     void Volver();
     void Salir();
 
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
 private:
-    void CrearPretensado(QWidget* interior);
-    void CrearDiagrama(QWidget* interior);
-    void CrearLeyenda(QWidget* interior);
-    void FijarOrdenTabulacion();
-    void EsquinaBotones();
+    // Larger than designed, the drawing area grows with the form, its distances to the right and
+    // bottom edges kept; the captions under it move with it.
+    void Crecer();
 
-    QWidget* interior_ = nullptr;
-    QLineEdit* txtPmax_ = nullptr;
-    QLineEdit* txtPmin_ = nullptr;
-    QLineEdit* txtDiferencia_ = nullptr;
-    QLineEdit* txtDifPorc_ = nullptr;
-    QLineEdit* txtP12_ = nullptr;
-    QLineEdit* txte12_ = nullptr;
-    QLineEdit* txtP23_ = nullptr;
-    QLineEdit* txte23_ = nullptr;
     PicGrafico* picGrafico_ = nullptr;
     QLabel* lblP_ = nullptr;
     QLabel* lblPxe_ = nullptr;
-    QPushButton* cmdSalir_ = nullptr;
-    QPushButton* cmdVolver_ = nullptr;
 };
 
 } // namespace pretensado

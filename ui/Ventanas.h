@@ -8,9 +8,6 @@ class QWidget;
 
 namespace pretensado {
 
-// Gap between a corner button and the right and bottom edges of its form's inner area.
-inline constexpr double HuecoEsquina = 20;
-
 void Colocar(QWidget& control, double left, double top, double ancho, double alto);
 void Mover(QWidget& control, double left, double top);
 // The outer rectangle in twips (frame and title bar included for a window).

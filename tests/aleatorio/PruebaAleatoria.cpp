@@ -5,6 +5,7 @@
 // PRETENSADO_SEMILLA overrides the seed and PRETENSADO_EVENTOS the number of events; the seed is
 // printed, so a failure can be replayed.
 #include "CalculoPretensado.h"
+#include "Defectos.h"
 #include "FormaNumero.h"
 #include "FrmDatos.h"
 #include "FrmPadre.h"
@@ -28,6 +29,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pretensado {
@@ -132,7 +134,7 @@ QString PruebaAleatoria::TextoAlAzar() {
         // Many digits, sometimes with a point or a comma somewhere.
         QString s(Azar(1, 3) == 1 ? 1000 : Azar(10, 60), QLatin1Char('9'));
         if (Azar(0, 1))
-            s[Azar(0, s.size() - 1)] = QLatin1Char(Azar(0, 1) ? '.' : ',');
+            s[Azar(0, static_cast<int>(s.size()) - 1)] = QLatin1Char(Azar(0, 1) ? '.' : ',');
         if (Azar(0, 1))
             s.prepend(QLatin1Char('-'));
         return s;
@@ -141,7 +143,7 @@ QString PruebaAleatoria::TextoAlAzar() {
         // Points and commas in random places of a valid number.
         QString s = QString::fromLatin1(Validos[Azar(0, std::size(Validos) - 1)]);
         for (int i = Azar(1, 3); i > 0; --i)
-            s.insert(Azar(0, s.size()), QLatin1Char(Azar(0, 1) ? '.' : ','));
+            s.insert(Azar(0, static_cast<int>(s.size())), QLatin1Char(Azar(0, 1) ? '.' : ','));
         return s;
     }
     case 3:
@@ -201,16 +203,20 @@ void PruebaAleatoria::Escribir() {
 
 // Types the form's defaults into the nine fields, as an engineer starting over.
 void PruebaAleatoria::Rellenar() {
-    static const char* const Defectos[] = {"900",   "1750",  "8",     "0.6", "0.6",
-                                           "0.199", "0.199", "0.086", "0.5"};
+    const TextosDatos t = prueba::TextosPorDefecto();
+    // The day is not read into the design record: its starting text is the form's Load's.
+    const std::pair<const char*, std::string> defectos[] = {
+        {"TxtM1", t.TxtM1},     {"TxtMkfrec", t.TxtMkfrec}, {"TxtDia", "8"},
+        {"Txtvsup", t.Txtvsup}, {"Txtvinf", t.Txtvinf},     {"Txtcsup", t.Txtcsup},
+        {"Txtcinf", t.Txtcinf}, {"TxtInerc", t.TxtInerc},   {"Txte0", t.Txte0}};
     FrmDatos& datos = padre_->Calculo().Datos();
     if (!datos.isVisible())
         return;
-    for (std::size_t i = 0; i < std::size(CamposNumero); ++i) {
-        QLineEdit* campo = Hijo<QLineEdit>(&datos, CamposNumero[i]);
+    for (const auto& [nombre, texto] : defectos) {
+        QLineEdit* campo = Hijo<QLineEdit>(&datos, nombre);
         QTest::mouseClick(campo, Qt::LeftButton);
         QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(campo, QString::fromLatin1(Defectos[i]));
+        QTest::keyClicks(campo, QString::fromStdString(texto));
     }
 }
 

@@ -1,0 +1,29 @@
+// One design of a batch file through the data form's path: the strength on the tensioning day,
+// the design record and the results, text for text.
+#pragma once
+
+#include "Calculos.h"
+#include "Columnas.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace pretensado::lote {
+
+// The texts the data form would hold, indexed by Campo; the cement box as its cell's text.
+using TextosFila = std::array<std::string_view, NumeroCampos>;
+
+// What the forms show after the calculation: the strength and the day as they end, the warning
+// that the day was out of range, and either the eight result fields or the first message.
+struct SalidaFila {
+    std::string Txtfckj;
+    std::string TxtDia;
+    std::string Advertencia;
+    TextosResultado Resultado;
+    std::string Mensaje; // empty when the row was calculated
+};
+
+SalidaFila CalcularFila(const TextosFila& textos);
+
+} // namespace pretensado::lote

@@ -1,0 +1,52 @@
+// A whole batch: every row of a CSV input through the data form's path, in parallel, written
+// in the input's order.
+#pragma once
+
+#include "Columnas.h"
+#include "LectorCsv.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace pretensado::lote {
+
+// Exit statuses of the batch program.
+enum EstadoSalida : int {
+    TodasCalculadas = 0,
+    AlgunaRechazada = 1,
+    EntradaIlegible = 2,
+};
+
+struct Ajustes {
+    std::optional<char> Separador; // none: the input's
+    int Hilos = 0;                 // 0: all cores
+    std::size_t FilasPorBloque = 1000;
+    // Told after each block is written: the input's bytes read so far and the rows written.
+    std::function<void(std::uint64_t bytes, std::uint64_t filas)> Avance;
+};
+
+struct Resumen {
+    EstadoSalida Estado = TodasCalculadas;
+    std::uint64_t Filas = 0;
+    std::uint64_t Rechazadas = 0;
+    std::uint64_t LineaPrimeraRechazada = 0;
+    std::string PrimerMensaje;
+    std::string Error; // why the input could not be read, with EntradaIlegible
+};
+
+// Reads the input to its end and writes the output; the output is complete unless the status is
+// EntradaIlegible.
+Resumen Procesar(std::istream& entrada, std::ostream& salida, const Ajustes& ajustes);
+
+// The rows of a block through the calculation, their output lines in Salida.
+void CalcularBloque(Bloque& bloque, const Mapa& mapa, char separador, std::string_view finLinea);
+
+// Appends a cell, in quotes when it holds the separator, a quote or a line break.
+void EscribirCelda(std::string& salida, std::string_view celda, char separador);
+
+} // namespace pretensado::lote

@@ -1,0 +1,165 @@
+// Odd files through the whole batch: each gives its exact output and status, whatever the block
+// size and the number of threads.
+#include "Lote.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+using namespace pretensado::lote;
+
+namespace {
+
+const std::string Columnas = ";Txtfckj;TxtDia;Advertencia;Pmáx (KN);Pmín (KN);Incr. (KN);"
+                             "Incr. (%);P1_2 (KN);e1_2 (m);P2_3 (KN);e2_3 (m);Mensaje";
+// The columns added to a design with the form's starting texts.
+const std::string Calculada =
+    ";30,48;8;;2718,21;2222,14;496,07;18,25;5987,39;0,336;12761,16;0,052;";
+
+std::string Rechazada(const std::string& mensaje) {
+    return std::string(12, ';') + mensaje;
+}
+
+struct CasoArchivo {
+    const char* nombre;
+    std::string entrada;
+    EstadoSalida estado;
+    std::string salida;
+    std::string error = {}; // part of the reason, with EntradaIlegible
+};
+
+void PrintTo(const CasoArchivo& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
+const std::string Larga(100000, 'x');
+const std::string Utf8Invalido = ": guarde el archivo como «CSV UTF-8».";
+
+const CasoArchivo Casos[] = {
+    {"bom", "\xEF\xBB\xBFNota;TxtM1\nA;900\n", TodasCalculadas,
+     "Nota;TxtM1" + Columnas + "\nA;900" + Calculada + "\n"},
+    {"crlf", "Nota;TxtM1\r\nA;900\r\nB;900\r\n", TodasCalculadas,
+     "Nota;TxtM1" + Columnas + "\r\nA;900" + Calculada + "\r\nB;900" + Calculada + "\r\n"},
+    {"comillas_con_separador_y_comillas", "Nota;TxtM1\n\"a;b \"\"c\"\"\";900\n", TodasCalculadas,
+     "Nota;TxtM1" + Columnas + "\n\"a;b \"\"c\"\"\";900" + Calculada + "\n"},
+    {"salto_de_linea_entre_comillas", "Nota;TxtM1\n\"x\r\ny\";900\nB\n", AlgunaRechazada,
+     "Nota;TxtM1" + Columnas + "\n\"x\r\ny\";900" + Calculada + "\nB;" +
+         Rechazada("La fila de la línea 4 tiene 1 celda y la cabecera 2 celdas.") + "\n"},
+    {"lineas_vacias", "Nota;TxtM1\n\nA;900\n\n  \n\nC\n", AlgunaRechazada,
+     "Nota;TxtM1" + Columnas + "\nA;900" + Calculada + "\nC;" +
+         Rechazada("La fila de la línea 7 tiene 1 celda y la cabecera 2 celdas.") + "\n"},
+    {"blancos_que_se_conservan", "Nota;TxtM1\n a ; 900\n", TodasCalculadas,
+     "Nota;TxtM1" + Columnas + "\n a ; 900" + Calculada + "\n"},
+    {"columnas_que_faltan", "Nota\nA\n", TodasCalculadas,
+     "Nota" + Columnas + "\nA" + Calculada + "\n"},
+    {"columnas_de_mas", "Pieza;e0;Nota\nP1;0.8;x\n", TodasCalculadas,
+     "Pieza;e0;Nota" + Columnas +
+         "\nP1;0.8;x;30,48;8;;No corta;;;;5987,39;0,336;12761,16;0,052;\n"},
+    {"rotulos_en_la_cabecera", "M1 (KN·m);DÍA J PARA TESAR\n900;8\n", TodasCalculadas,
+     "M1 (KN·m);DÍA J PARA TESAR" + Columnas + "\n900;8" + Calculada + "\n"},
+    {"fila_con_pocas_celdas", "Nota;TxtM1\nA\nB;900\n", AlgunaRechazada,
+     "Nota;TxtM1" + Columnas + "\nA;" +
+         Rechazada("La fila de la línea 2 tiene 1 celda y la cabecera 2 celdas.") + "\nB;900" +
+         Calculada + "\n"},
+    {"fila_con_demasiadas_celdas", "Nota;TxtM1\nA;900;zz\n", AlgunaRechazada,
+     "Nota;TxtM1" + Columnas + "\nA;900" +
+         Rechazada("La fila de la línea 2 tiene 3 celdas y la cabecera 2 celdas.") + "\n"},
+    {"celda_de_100000_caracteres", "Nota;TxtM1\n\"" + Larga + "\";900\n", TodasCalculadas,
+     "Nota;TxtM1" + Columnas + "\n" + Larga + ";900" + Calculada + "\n"},
+    {"utf8_invalido", "Nota;TxtM1\nA\xFF;900\nB;900\n", AlgunaRechazada,
+     "Nota;TxtM1" + Columnas + "\nA\xEF\xBF\xBD;900" +
+         Rechazada("La celda de la columna 1 en la línea 2 no es texto UTF-8 válido" +
+                   Utf8Invalido) +
+         "\nB;900" + Calculada + "\n"},
+    {"utf8_invalido_en_la_cabecera",
+     "D\xED"
+     "a j para tesar\n8\n",
+     EntradaIlegible, "", "La cabecera no es texto UTF-8 válido (columna 1)"},
+    {"archivo_vacio", "", EntradaIlegible, "", "La entrada está vacía"},
+    {"solo_lineas_vacias", "\xEF\xBB\xBF\r\n\r\n", EntradaIlegible, "", "La entrada está vacía"},
+    {"solo_cabecera", "Nota;TxtM1\n", TodasCalculadas, "Nota;TxtM1" + Columnas + "\n"},
+    {"solo_cabecera_sin_fin_de_linea", "Nota;TxtM1", TodasCalculadas,
+     "Nota;TxtM1" + Columnas + "\n"},
+    {"ultima_fila_sin_fin_de_linea", "Nota;TxtM1\nA;900", TodasCalculadas,
+     "Nota;TxtM1" + Columnas + "\nA;900" + Calculada + "\n"},
+    {"comilla_abierta_al_final", "Nota;TxtM1\nA;900\nB;\"sin cierre\nC;900\n", AlgunaRechazada,
+     "Nota;TxtM1" + Columnas + "\nA;900" + Calculada + "\nB;" +
+         Rechazada("Falta la comilla que cierra el campo que empieza en la línea 3: el resto de "
+                   "la entrada no se lee.") +
+         "\n"},
+    {"comilla_abierta_en_la_cabecera", "\"Nota;TxtM1\nA;900\n", EntradaIlegible, "",
+     "Falta la comilla que cierra un campo de la cabecera (línea 1)"},
+    {"separador_coma", "Nota,\"Mk,frec (KN·m)\"\nA,1750\n", TodasCalculadas,
+     "Nota,\"Mk,frec (KN·m)\",Txtfckj,TxtDia,Advertencia,Pmáx (KN),Pmín (KN),Incr. (KN),"
+     "Incr. (%),P1_2 (KN),e1_2 (m),P2_3 (KN),e2_3 (m),Mensaje\nA,1750,\"30,48\",8,,\"2718,21\","
+     "\"2222,14\",\"496,07\",\"18,25\",\"5987,39\",\"0,336\",\"12761,16\",\"0,052\",\n"},
+    {"separador_tabulador", "Mk,frec (KN·m)\tNota\n1750\t\"a\tb\"\n", TodasCalculadas,
+     "Mk,frec (KN·m)\tNota\tTxtfckj\tTxtDia\tAdvertencia\tPmáx (KN)\tPmín (KN)\tIncr. (KN)\t"
+     "Incr. (%)\tP1_2 (KN)\te1_2 (m)\tP2_3 (KN)\te2_3 (m)\tMensaje\n1750\t\"a\tb\"\t30,48\t8\t\t"
+     "2718,21\t2222,14\t496,07\t18,25\t5987,39\t0,336\t12761,16\t0,052\t\n"},
+    {"campo_repetido", "TxtM1;m1 (kn·m)\n1;2\n", EntradaIlegible, "",
+     "Las columnas 1 y 2 de la cabecera nombran las dos «M1 (KN·m)»"},
+    {"casilla_y_campo_que_no_es_numero", "ChkCemento;Txtvsup\nquizá;0.6\nno;\n", AlgunaRechazada,
+     "ChkCemento;Txtvsup" + Columnas +
+         "\nquizá;0.6;;8;;;;;;;;;;El valor de «Cemento de "
+         "endurecimiento rápido» ha de ser sí o no (también 1 o 0, verdadero o falso, true o "
+         "false).\nno;;26,67;8;;;;;;;;;;El valor de «vsup» no es un número.\n"},
+};
+
+class ArchivoRaroPrueba : public testing::TestWithParam<CasoArchivo> {};
+
+TEST_P(ArchivoRaroPrueba, SalidaYEstado) {
+    const CasoArchivo& caso = GetParam();
+    // Blocks of one row cut every row apart; several threads must still keep the order.
+    for (const auto& [filas, hilos] : {std::pair{1000, 1}, std::pair{1, 1}, std::pair{1, 4}}) {
+        std::istringstream entrada(caso.entrada);
+        std::ostringstream salida;
+        Ajustes ajustes;
+        ajustes.FilasPorBloque = static_cast<std::size_t>(filas);
+        ajustes.Hilos = hilos;
+        const Resumen r = Procesar(entrada, salida, ajustes);
+        EXPECT_EQ(r.Estado, caso.estado) << filas << " filas por bloque: " << r.Error;
+        EXPECT_EQ(salida.str(), caso.salida) << filas << " filas por bloque";
+        if (caso.estado == EntradaIlegible) {
+            EXPECT_NE(r.Error.find(caso.error), std::string::npos) << r.Error;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Archivos, ArchivoRaroPrueba, testing::ValuesIn(Casos),
+                         [](const testing::TestParamInfo<CasoArchivo>& i) {
+                             return std::string(i.param.nombre);
+                         });
+
+TEST(ResumenDeRechazadas, CuentaYPrimeraLinea) {
+    std::istringstream entrada("TxtM1\n900\nx\n900\n\ny\n");
+    std::ostringstream salida;
+    const Resumen r = Procesar(entrada, salida, {});
+    EXPECT_EQ(r.Estado, AlgunaRechazada);
+    EXPECT_EQ(r.Filas, 4u);
+    EXPECT_EQ(r.Rechazadas, 2u);
+    EXPECT_EQ(r.LineaPrimeraRechazada, 3u);
+    EXPECT_EQ(r.PrimerMensaje, "El valor de «M1 (KN·m)» no es un número.");
+}
+
+TEST(SeparadorPedido, MandaSobreElDeLaCabecera) {
+    // The header has a ';', yet the file is read with ','.
+    std::istringstream entrada("Nota;x,TxtM1\na;b,900\n");
+    std::ostringstream salida;
+    Ajustes ajustes;
+    ajustes.Separador = ',';
+    EXPECT_EQ(Procesar(entrada, salida, ajustes).Estado, TodasCalculadas);
+    EXPECT_EQ(salida.str().substr(0, 22), "Nota;x,TxtM1,Txtfckj,T");
+}
+
+TEST(CeldaDemasiadoLarga, ParaLaLecturaConSuLinea) {
+    std::istringstream entrada("Nota;TxtM1\nA;900\n\"" + std::string(LimiteCelda + 10, 'x') +
+                               "\";900\n");
+    std::ostringstream salida;
+    const Resumen r = Procesar(entrada, salida, {});
+    EXPECT_EQ(r.Estado, EntradaIlegible);
+    EXPECT_NE(r.Error.find("La celda que empieza en la línea 3 pasa de 16 MiB"), std::string::npos)
+        << r.Error;
+}
+
+} // namespace

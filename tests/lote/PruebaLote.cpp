@@ -1,0 +1,124 @@
+// The batch program whole: the same output with one thread and with eight, files written whole
+// or not at all, and the summary on standard error.
+#include "Disenos.h"
+#include "Lote.h"
+#include "Programa.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace pretensado::lote;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Carpeta : public testing::Test {
+protected:
+    void SetUp() override {
+        carpeta = fs::temp_directory_path() /
+                  ("pretensado-lote-" +
+                   std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(carpeta);
+        fs::create_directories(carpeta);
+    }
+    void TearDown() override { fs::remove_all(carpeta); }
+
+    std::string Escribir(const std::string& nombre, const std::string& texto) {
+        std::ofstream(carpeta / nombre, std::ios::binary) << texto;
+        return (carpeta / nombre).string();
+    }
+    static std::string LeerArchivo(const fs::path& ruta) {
+        std::ifstream entrada(ruta, std::ios::binary);
+        return {std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
+    }
+    int Ejecutar(Opciones o, const std::string& entrada = {}) {
+        std::istringstream estandar(entrada);
+        salidaEstandar.str("");
+        errores.str("");
+        return pretensado::lote::Ejecutar(o, estandar, salidaEstandar, errores, false);
+    }
+
+    fs::path carpeta;
+    std::ostringstream salidaEstandar;
+    std::ostringstream errores;
+};
+
+// Designs with a refused row, quoted cells with line breaks and a CRLF line end now and then.
+std::string Catalogo(std::uint64_t filas) {
+    std::string texto = std::string("Pieza;") + pretensado::bench::CabeceraDisenos;
+    for (std::uint64_t i = 0; i < filas; ++i) {
+        texto +=
+            i % 97 == 0 ? "\"pieza\n" + std::to_string(i) + "\";" : "P" + std::to_string(i) + ";";
+        texto += i % 1009 == 0 ? "x;" + pretensado::bench::FilaDiseno(i).substr(
+                                            pretensado::bench::FilaDiseno(i).find(';') + 1)
+                               : pretensado::bench::FilaDiseno(i);
+    }
+    return texto;
+}
+
+TEST_F(Carpeta, UnHiloYOchoDanLosMismosBytes) {
+    const std::string entrada = Escribir("catalogo.csv", Catalogo(30000));
+    Opciones o;
+    o.Entrada = entrada;
+    o.Hilos = 1;
+    o.Salida = (carpeta / "uno.csv").string();
+    EXPECT_EQ(Ejecutar(o), AlgunaRechazada) << errores.str();
+    o.Hilos = 8;
+    o.Salida = (carpeta / "ocho.csv").string();
+    EXPECT_EQ(Ejecutar(o), AlgunaRechazada) << errores.str();
+    const std::string uno = LeerArchivo(carpeta / "uno.csv");
+    EXPECT_EQ(uno, LeerArchivo(carpeta / "ocho.csv"));
+    // Header, one line per design and one more for each quoted line break.
+    EXPECT_EQ(std::count(uno.begin(), uno.end(), '\n'), 1 + 30000 + (30000 + 96) / 97);
+    EXPECT_EQ(errores.str(), "pretensado-lote: 30 de 30000 filas rechazadas; la primera, en la "
+                             "línea 2: El valor de «M1 (KN·m)» no es un número.\n");
+}
+
+TEST_F(Carpeta, EntradaYSalidaEstandar) {
+    EXPECT_EQ(Ejecutar({}, "TxtM1\n900\n"), TodasCalculadas);
+    EXPECT_EQ(salidaEstandar.str().substr(0, 14), "TxtM1;Txtfckj;");
+    EXPECT_EQ(errores.str(), "");
+}
+
+TEST_F(Carpeta, LaSalidaSeEscribeEnteraONoSeEscribe) {
+    Opciones o;
+    o.Entrada = Escribir("bien.csv", "TxtM1\n900\n");
+    o.Salida = (carpeta / "salida.csv").string();
+    Escribir("salida.csv", "lo de antes");
+    EXPECT_EQ(Ejecutar(o), TodasCalculadas);
+    EXPECT_EQ(LeerArchivo(o.Salida).substr(0, 6), "TxtM1;");
+    EXPECT_FALSE(fs::exists(o.Salida + ".parcial"));
+
+    // A read that stops halfway leaves the old file as it was.
+    o.Entrada = Escribir("mal.csv", "TxtM1\n900\n\"" + std::string(LimiteCelda + 1, 'x') + "\"\n");
+    Escribir("salida.csv", "lo de antes");
+    EXPECT_EQ(Ejecutar(o), EntradaIlegible);
+    EXPECT_EQ(LeerArchivo(o.Salida), "lo de antes");
+    EXPECT_FALSE(fs::exists(o.Salida + ".parcial"));
+    EXPECT_NE(errores.str().find("pasa de 16 MiB"), std::string::npos) << errores.str();
+}
+
+TEST_F(Carpeta, EntradaQueNoSePuedeLeer) {
+    Opciones o;
+    o.Entrada = (carpeta / "no-existe.csv").string();
+    EXPECT_EQ(Ejecutar(o), EntradaIlegible);
+    EXPECT_NE(errores.str().find("No existe el archivo de entrada «"), std::string::npos);
+    o.Entrada = carpeta.string();
+    EXPECT_EQ(Ejecutar(o), EntradaIlegible);
+    EXPECT_NE(errores.str().find("es una carpeta"), std::string::npos) << errores.str();
+    o.Entrada = Escribir("vacio.csv", "");
+    EXPECT_EQ(Ejecutar(o), EntradaIlegible);
+    EXPECT_NE(errores.str().find("La entrada está vacía"), std::string::npos) << errores.str();
+}
+
+TEST_F(Carpeta, SalidaQueNoSePuedeCrear) {
+    Opciones o;
+    o.Salida = (carpeta / "no-existe" / "salida.csv").string();
+    EXPECT_EQ(Ejecutar(o, "TxtM1\n900\n"), EntradaIlegible);
+    EXPECT_NE(errores.str().find("No se puede crear el archivo de salida"), std::string::npos);
+}
+
+} // namespace
