@@ -1,4 +1,5 @@
 // Program start: the main window and the event loop until the program ends.
+#include "DocumentoDiseno.h"
 #include "FrmPadre.h"
 #include "VersionPretensado.h"
 
@@ -59,5 +60,8 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariable("PRETENSADO_SALIR_AL_PINTAR") == QLatin1String("1"))
         aplicacion.installEventFilter(&salir);
     padre.show();
+    // pretensado FILE opens that design; a file that is not one gives its message and the
+    // defaults stay.
+    padre.Documento().AbrirDeLineaDeOrdenes(QApplication::arguments());
     return aplicacion.exec();
 }

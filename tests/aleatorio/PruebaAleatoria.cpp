@@ -79,6 +79,13 @@ public:
         registro_.preguntas.push_back({titulo, texto});
         return std::uniform_int_distribution<int>(0, 9)(azar_) == 0;
     }
+    Respuesta PreguntaConCancelar(const QString& titulo, const QString& texto) override {
+        registro_.preguntas.push_back({titulo, texto});
+        return static_cast<Respuesta>(std::uniform_int_distribution<int>(0, 2)(azar_));
+    }
+    void Ayuda(const QString& titulo, const QString& texto) override {
+        registro_.avisos.push_back({titulo, texto});
+    }
 
 private:
     std::mt19937& azar_;
@@ -122,6 +129,24 @@ public:
             registro_.fallo = "la caja no respondió a la tecla: " + texto;
         return respuesta;
     }
+    Respuesta PreguntaConCancelar(const QString& titulo, const QString& texto) override {
+        registro_.preguntas.push_back({titulo, texto});
+        // Never Yes, which asks for a file: No by its access key, or Cancel by Escape.
+        const bool no = Azar(0, 1);
+        Responder(titulo, texto, no ? Qt::Key_N : Qt::Key_Escape,
+                  no ? Qt::AltModifier : Qt::NoModifier);
+        const Respuesta respuesta = MensajesQt::PreguntaConCancelar(titulo, texto);
+        alCerrar_();
+        if (respuesta != (no ? Respuesta::No : Respuesta::Cancelar))
+            registro_.fallo = "la caja no respondió a la tecla: " + texto;
+        return respuesta;
+    }
+    void Ayuda(const QString& titulo, const QString& html) override {
+        registro_.avisos.push_back({titulo, html});
+        Responder(titulo, {}, Azar(0, 1) ? Qt::Key_Return : Qt::Key_Escape, Qt::NoModifier);
+        MensajesQt::Ayuda(titulo, html);
+        alCerrar_();
+    }
 
 private:
     int Azar(int desde, int hasta) {
@@ -134,7 +159,7 @@ private:
                    Qt::KeyboardModifiers mod, int intentos = 200) {
         QTimer::singleShot(intentos == 200 ? 0 : 10, [=, this] {
             auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!caja || caja->text() != texto) {
+            if (!caja || (!texto.isEmpty() && caja->text() != texto)) {
                 if (intentos > 0)
                     return Responder(titulo, texto, tecla, mod, intentos - 1);
                 registro_.fallo = "la caja no llegó a ser la ventana activa: " + texto;
