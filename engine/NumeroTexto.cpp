@@ -4,8 +4,10 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <system_error>
+#include <type_traits>
 
 namespace pretensado {
 namespace {
@@ -139,6 +141,92 @@ template <typename T> T RedondearA(T valor, int decimales) {
 constexpr int CifrasSimple = 7;
 constexpr int CifrasDoble = 15;
 
+// The fast texts: a value rounded to 2 or 3 decimals is the whole number n nearest valor·10^d over
+// 10^d. While |n| has fewer digits than the precision shows, the nearest value of that precision
+// to n/10^d shows n/10^d itself, so the text is written from n without any float formatting.
+template <typename T> constexpr double LimiteFraccion = 0;
+template <> constexpr double LimiteFraccion<float> = 1e7 - 1;
+template <> constexpr double LimiteFraccion<double> = 1e15 - 1;
+
+constexpr double Potencias10[] = {1, 10, 100, 1000};
+
+// The whole number nearest valor·10^decimales on its exact value, halfway going to even, whatever
+// the rounding mode; nothing for other decimals than 2 and 3, or when the product is not below
+// limite (at most 2^52, where the fraction of the product and its distance to 1/2 are exact).
+template <typename T>
+std::optional<std::int64_t> EnteroRedondeado(T valor, int decimales, double limite) {
+    if (decimales < 2 || decimales > 3 || !std::isfinite(valor))
+        return std::nullopt;
+    const double v = valor;
+    const double escala = Potencias10[decimales];
+    const double x = v * escala;
+    const double a = std::fabs(x);
+    if (!(a < limite))
+        return std::nullopt;
+    // What the product lost in its rounding, exactly: nothing for a float, whose 24 bits times
+    // those of 1000 fit in a double.
+    double perdido = 0;
+    if constexpr (std::is_same_v<T, double>)
+        perdido = std::fma(v, escala, -x);
+    const double e = x < 0 ? -perdido : perdido; // |valor·10^d| is exactly a + e
+    const double abajo = std::floor(a);
+    // A nonzero resto is a multiple of the step of a, which is larger than |e|.
+    const double resto = (a - abajo) - 0.5;
+    const bool impar = std::fmod(abajo, 2) == 1;
+    const bool subir = resto > 0 || (resto == 0 && (e > 0 || (e == 0 && impar)));
+    const std::int64_t n = static_cast<std::int64_t>(abajo) + (subir ? 1 : 0);
+    return x < 0 ? -n : n;
+}
+
+// n/10^decimales in the display (',') or invariant ('.', blank) form, without trailing zeros.
+std::string TextoFraccion(std::int64_t n, int decimales, char separador, bool blancoSiNoNegativo) {
+    std::array<char, 24> buf{};
+    char* const fin = buf.data() + buf.size();
+    char* p = fin;
+    std::uint64_t m = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+    bool decimal = false;
+    for (int i = 0; i < decimales; ++i, m /= 10) {
+        const char c = static_cast<char>('0' + m % 10);
+        if (decimal || c != '0') {
+            *--p = c;
+            decimal = true;
+        }
+    }
+    if (decimal)
+        *--p = separador;
+    do {
+        *--p = static_cast<char>('0' + m % 10);
+        m /= 10;
+    } while (m != 0);
+    if (n < 0)
+        *--p = '-';
+    else if (blancoSiNoNegativo)
+        *--p = ' ';
+    return std::string(p, fin);
+}
+
+template <typename T> std::string PantallaRedondeado(T valor, int decimales) {
+    if (const auto n = EnteroRedondeado(valor, decimales, LimiteFraccion<T>))
+        return TextoFraccion(*n, decimales, ',', false);
+    return TextoPantalla(Redondear(valor, decimales));
+}
+
+template <typename T> std::string InvarianteRedondeado(T valor, int decimales) {
+    if (const auto n = EnteroRedondeado(valor, decimales, LimiteFraccion<T>))
+        return TextoFraccion(*n, decimales, '.', true);
+    return TextoInvariante(Redondear(valor, decimales));
+}
+
+template <typename T> std::optional<std::string> PantallaReleido(T valor, int decimales) {
+    // The text read back is n/10^d, and the float nearest it shows it again while |n| < 10^7.
+    if (const auto n = EnteroRedondeado(valor, decimales, LimiteFraccion<float>))
+        return TextoFraccion(*n, decimales, ',', false);
+    const auto leido = LeerNumero(TextoInvariante(Redondear(valor, decimales)));
+    if (!leido)
+        return std::nullopt;
+    return TextoPantalla(*leido);
+}
+
 } // namespace
 
 std::optional<float> LeerNumero(std::string_view texto) {
@@ -176,6 +264,25 @@ std::string TextoInvariante(float valor) {
 }
 std::string TextoInvariante(double valor) {
     return TextoDecimal(valor, CifrasDoble, '.', true);
+}
+
+std::string TextoPantallaRedondeado(float valor, int decimales) {
+    return PantallaRedondeado(valor, decimales);
+}
+std::string TextoPantallaRedondeado(double valor, int decimales) {
+    return PantallaRedondeado(valor, decimales);
+}
+std::string TextoInvarianteRedondeado(float valor, int decimales) {
+    return InvarianteRedondeado(valor, decimales);
+}
+std::string TextoInvarianteRedondeado(double valor, int decimales) {
+    return InvarianteRedondeado(valor, decimales);
+}
+std::optional<std::string> TextoPantallaReleido(float valor, int decimales) {
+    return PantallaReleido(valor, decimales);
+}
+std::optional<std::string> TextoPantallaReleido(double valor, int decimales) {
+    return PantallaReleido(valor, decimales);
 }
 
 } // namespace pretensado
