@@ -2,6 +2,7 @@
 #include "PicGrafico.h"
 
 #include "ColorQt.h"
+#include "NumeroTexto.h"
 #include "Twips.h"
 
 #include <QMouseEvent>
@@ -9,10 +10,14 @@
 #include <QPen>
 
 #include <algorithm>
+#include <cmath>
 
 namespace pretensado {
 
 namespace {
+
+// Half the width of the marker's cross, in pixels.
+constexpr int BrazoMarcador = 4;
 
 // Cuts the segment a–b to the rectangle (Liang–Barsky), in double precision, so that the
 // painter never receives the far ends of lines that run well outside the area.
@@ -43,15 +48,44 @@ bool RecortarSegmento(QPointF& a, QPointF& b, const QRectF& r) {
 
 } // namespace
 
+void PintarSegmentos(QPainter& p, const QRectF& interior, double twipsPorUnidad,
+                     const std::vector<Segmento>& segmentos, const QPen& pluma) {
+    p.save();
+    p.setClipRect(interior);
+    // Aliased, so a line fills the device pixels that hold its points: one solid colour, at
+    // ratio 1 exactly as at 2.
+    p.setRenderHint(QPainter::Antialiasing, false);
+
+    // A little beyond the inner area, so that a line along its edge keeps its pixels; the
+    // painter's clip cuts the rest.
+    const QRectF limite = interior.adjusted(-2, -2, 2, 2);
+    const QPointF origen = interior.topLeft();
+    for (const Segmento& s : segmentos) {
+        QPointF a = origen + QPointF(s.x1 / twipsPorUnidad, s.y1 / twipsPorUnidad);
+        QPointF b = origen + QPointF(s.x2 / twipsPorUnidad, s.y2 / twipsPorUnidad);
+        if (!RecortarSegmento(a, b, limite))
+            continue;
+        QPen color = pluma;
+        if (s.color)
+            color.setColor(ColorDeBgr(*s.color));
+        p.setPen(color);
+        p.drawLine(a, b);
+    }
+    p.restore();
+}
+
 PicGrafico::PicGrafico(QWidget* parent) : QFrame(parent) {
-    // A thin border all round, like a picture box; a plain sunken panel would lose its light edges
-    // against the white inside.
-    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    // A thin border all round, like a picture box, painted here in the palette's mid colour: a
+    // sunken panel loses its light edges against the white inside, and a styled one is not drawn
+    // at every dpi.
+    setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     // The background is the palette's base (white in the standard scheme) and the foreground its
     // text colour, the pair that the palette keeps readable together.
     setBackgroundRole(QPalette::Base);
     setForegroundRole(QPalette::Text);
+    // Filled by the toolkit, the area is opaque: repainting part of it leaves the form alone.
+    setAutoFillBackground(true);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -66,6 +100,7 @@ double PicGrafico::ScaleHeight() const {
 
 void PicGrafico::Cls() {
     dibujo_.clear();
+    marcador_.reset();
     update();
 }
 
@@ -82,31 +117,43 @@ QColor PicGrafico::ColorPrimerPlano() const {
     return palette().color(foregroundRole());
 }
 
-void PicGrafico::paintEvent(QPaintEvent* event) {
-    QFrame::paintEvent(event); // the border
+QPointF PicGrafico::EnPixeles(double x, double y) const {
+    return QPointF(contentsRect().topLeft()) + QPointF(PixelesDeTwipsF(x), PixelesDeTwipsF(y));
+}
+
+QRect PicGrafico::RectMarcador() const {
+    if (!marcador_)
+        return {};
+    const QPoint centro = EnPixeles(marcador_->x(), marcador_->y()).toPoint();
+    return QRect(centro, centro)
+        .adjusted(-BrazoMarcador, -BrazoMarcador, BrazoMarcador, BrazoMarcador);
+}
+
+void PicGrafico::PonerMarcador(std::optional<QPointF> punto) {
+    if (punto == marcador_)
+        return;
+    // One pixel round the cross for the pen's edge; the rest of the area is left as it is.
+    update(RectMarcador().adjusted(-1, -1, 1, 1));
+    marcador_ = punto;
+    update(RectMarcador().adjusted(-1, -1, 1, 1));
+}
+
+void PicGrafico::paintEvent(QPaintEvent*) {
     const QRect interior = contentsRect();
     QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Mid)); // the border
     p.fillRect(interior, ColorFondo());
-    p.setClipRect(interior);
-    // Aliased, so a line fills the device pixels that hold its points: one solid colour, at
-    // ratio 1 exactly as at 2.
-    p.setRenderHint(QPainter::Antialiasing, false);
-
-    // A little beyond the inner area, so that a line along its edge keeps its pixels; the
-    // painter's clip cuts the rest.
-    const QRectF limite = QRectF(interior).adjusted(-2, -2, 2, 2);
-    const QPointF origen = interior.topLeft();
-    for (const Segmento& s : dibujo_) {
-        QPointF a = origen + QPointF(PixelesDeTwipsF(s.x1), PixelesDeTwipsF(s.y1));
-        QPointF b = origen + QPointF(PixelesDeTwipsF(s.x2), PixelesDeTwipsF(s.y2));
-        if (!RecortarSegmento(a, b, limite))
-            continue;
-        QPen pluma(s.color ? ColorDeBgr(*s.color) : ColorPrimerPlano());
-        pluma.setCosmetic(true);
-        pluma.setWidth(1);
-        pluma.setStyle(Qt::SolidLine);
+    // One logical pixel wide: two device pixels at a ratio of 2, not a hairline.
+    QPen pluma(ColorPrimerPlano(), 1, Qt::SolidLine, Qt::SquareCap);
+    pluma.setCosmetic(false);
+    PintarSegmentos(p, interior, TwipsDePixeles(1), dibujo_, pluma);
+    if (marcador_) {
+        const QRect r = RectMarcador();
+        p.setClipRect(interior);
+        p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(pluma);
-        p.drawLine(a, b);
+        p.drawLine(r.left(), r.center().y(), r.right(), r.center().y());
+        p.drawLine(r.center().x(), r.top(), r.center().x(), r.bottom());
     }
 }
 
@@ -114,6 +161,34 @@ void PicGrafico::mouseMoveEvent(QMouseEvent* event) {
     const QPointF enArea = event->position() - QPointF(contentsRect().topLeft());
     emit MouseMove(TwipsDePixeles(enArea.x()), TwipsDePixeles(enArea.y()));
     event->accept();
+}
+
+void PicGrafico::leaveEvent(QEvent* event) {
+    PonerMarcador(std::nullopt);
+    QFrame::leaveEvent(event);
+}
+
+void PicGrafico::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    // The marker belongs to the last movement over the old size.
+    PonerMarcador(std::nullopt);
+    emit Redimensionado();
+}
+
+std::optional<QPointF> PuntoMarcador(double x, const EscalaGrafico& escala,
+                                     std::string_view textoE0) {
+    // The force and moment of the read-out, the moment placed as the drawing places every one.
+    if (escala.EscalaX == 0)
+        return std::nullopt;
+    const double P = x / escala.EscalaX - escala.MargenX;
+    const std::optional<float> e = LeerNumero(textoE0);
+    if (!e)
+        return std::nullopt;
+    const double M = P * static_cast<double>(*e);
+    const double y = escala.AltoGrafico - escala.EscalaY * (M + escala.MargenY);
+    if (!std::isfinite(P) || !std::isfinite(y))
+        return std::nullopt;
+    return QPointF(x, y);
 }
 
 Esperado<EscalaGrafico> DibujarDiagrama(PicGrafico& pic, const DatosDiseno& d,

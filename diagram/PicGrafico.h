@@ -5,14 +5,28 @@
 
 #include <QColor>
 #include <QFrame>
+#include <QPointF>
 #include <optional>
+#include <string_view>
 #include <vector>
+
+class QPainter;
+class QPen;
+class QRectF;
 
 namespace pretensado {
 
+// Paints segments given in twips from the inner top-left corner of a drawing into the rectangle
+// interior of any paint device (widget, image, PDF, printer, SVG), at twipsPorUnidad twips per
+// unit of the painter's coordinates, aliased and clipped to interior. A segment with no colour
+// takes the pen as it is; a coloured one the same pen in its colour. The painter's state is
+// left as it was.
+void PintarSegmentos(QPainter& p, const QRectF& interior, double twipsPorUnidad,
+                     const std::vector<Segmento>& segmentos, const QPen& pluma);
+
 // A thin sunken border; inside, the palette's base colour (white in the standard scheme) as the
 // background and its text colour (black) as the foreground. The drawing is kept as segments and
-// painted anew on every paint, so it is sharp at any device pixel ratio.
+// painted anew on every paint, one logical pixel wide, so it is sharp at any device pixel ratio.
 class PicGrafico : public QFrame {
     Q_OBJECT
 public:
@@ -31,17 +45,37 @@ public:
     QColor ColorPrimerPlano() const;
     const std::vector<Segmento>& Dibujo() const { return dibujo_; }
 
+    // The marker, a small cross in the foreground colour at a point in twips; it is not part of
+    // the drawing, and nothing removes it. Only its old and new places are repainted.
+    void PonerMarcador(std::optional<QPointF> punto);
+    std::optional<QPointF> Marcador() const { return marcador_; }
+    // Where the marker is painted, in pixels of the area; empty without a marker.
+    QRect RectMarcador() const;
+
 signals:
     // The cursor position in twips, on every movement with or without a button held.
     void MouseMove(double x, double y);
+    // The area's size changed: its drawing is the one of the old size.
+    void Redimensionado();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QPointF EnPixeles(double x, double y) const;
+
     std::vector<Segmento> dibujo_;
+    std::optional<QPointF> marcador_;
 };
+
+// Where the marker stands for the cursor at x: on the eccentricity line, at the force that the
+// read-out shows, with the eccentricity typed in the e0 field. None before the first drawing or
+// when the eccentricity is no number.
+std::optional<QPointF> PuntoMarcador(double x, const EscalaGrafico& escala,
+                                     std::string_view textoE0);
 
 // Clears the area and draws the diagram fitted to it; on failure the area keeps its drawing.
 Esperado<EscalaGrafico> DibujarDiagrama(PicGrafico& pic, const DatosDiseno& d,

@@ -11,6 +11,13 @@ namespace pretensado {
 namespace {
 constexpr double TwipsPorPulgada = 1440;
 constexpr double TwipsPorPixelSinPantalla = 15; // 96 dpi
+
+double escalaDiseno = 1;
+
+int Redondear(double pixeles) {
+    return static_cast<int>(std::lround(pixeles));
+}
+
 } // namespace
 
 double TwipsPorPixel() {
@@ -27,24 +34,43 @@ double TwipsPorPixel() {
     return TwipsPorPulgada / dpi;
 }
 
+double EscalaDiseno() {
+    return escalaDiseno;
+}
+
+void FijarEscalaDiseno(double k) {
+    escalaDiseno = k;
+}
+
 double PixelesDeTwipsF(double twips) {
-    return twips / TwipsPorPixel();
+    return twips * escalaDiseno / TwipsPorPixel();
 }
 
 int PixelesDeTwips(double twips) {
-    return static_cast<int>(std::lround(PixelesDeTwipsF(twips)));
+    return Redondear(PixelesDeTwipsF(twips));
 }
 
 double TwipsDePixeles(double pixeles) {
-    return pixeles * TwipsPorPixel();
+    return pixeles * TwipsPorPixel() / escalaDiseno;
 }
 
 QRect RectDeTwips(double left, double top, double width, double height) {
     return QRect(QPoint(PixelesDeTwips(left), PixelesDeTwips(top)), TamanoDeTwips(width, height));
 }
 
-QSize TamanoDeTwips(double width, double height) {
-    return QSize(PixelesDeTwips(width), PixelesDeTwips(height));
+QSize TamanoDeTwips(double width, double height, double k) {
+    const double t = TwipsPorPixel();
+    return QSize(Redondear(width * k / t), Redondear(height * k / t));
+}
+
+double TwipsDePixelesPantalla(double pixeles) {
+    return pixeles * TwipsPorPixel();
+}
+
+QRect RectDeTwipsPantalla(double left, double top, double width, double height) {
+    const double t = TwipsPorPixel();
+    return QRect(Redondear(left / t), Redondear(top / t), Redondear(width / t),
+                 Redondear(height / t));
 }
 
 } // namespace pretensado

@@ -21,9 +21,11 @@ instalar_paquetes() {
 }
 
 # What the program needs to build and run.
-PAQUETES_PROGRAMA=(g++ make cmake qt6-base-dev libgl-dev fonts-dejavu-core qt6-translations-l10n
+PAQUETES_PROGRAMA=(g++ make cmake qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core qt6-translations-l10n
                    libcsv-dev libcli11-dev libtbb-dev libutfcpp-dev)
 # What the tests need on top of it.
 # The install check: the package's dependencies (dpkg-shlibdeps needs file) and the validators.
+# The report's tests read its PDF with pdftotext and pdftoppm.
 PAQUETES_PRUEBAS=(googletest libgtest-dev clang-14 libclang-rt-14-dev
-    dpkg-dev file desktop-file-utils appstream shared-mime-info libbenchmark-dev)
+    dpkg-dev file desktop-file-utils appstream shared-mime-info libbenchmark-dev
+    poppler-utils)

@@ -12,17 +12,14 @@
 
 namespace pretensado {
 
-namespace {
-constexpr double AnchoResultados = 10000;
-constexpr double AltoResultados = 6225;
-} // namespace
-
 CalculoPretensado::CalculoPretensado(const QWidget& ventana, QMdiArea& area, Mensajes& mensajes)
     : ventana_(ventana), area_(area), mensajes_(mensajes) {
     frmDatos_ = new FrmDatos(mensajes_, datos_);
+    frmDatos_->setWindowIcon(ventana_.windowIcon());
     area_.addSubWindow(frmDatos_);
     frmDatos_->hide();
     connect(frmDatos_, &FrmDatos::Calcular, this, &CalculoPretensado::Calcular);
+    connect(frmDatos_, &FrmDatos::Cerrar, this, &CalculoPretensado::Salir);
 }
 
 CalculoPretensado::~CalculoPretensado() = default;
@@ -30,22 +27,31 @@ CalculoPretensado::~CalculoPretensado() = default;
 FrmResultados& CalculoPretensado::Resultados() {
     if (!frmResultados_) {
         frmResultados_ = new FrmResultados;
+        frmResultados_->setWindowIcon(ventana_.windowIcon());
         area_.addSubWindow(frmResultados_);
         frmResultados_->hide();
         connect(frmResultados_, &FrmResultados::Volver, this, &CalculoPretensado::Volver);
         connect(frmResultados_, &FrmResultados::Salir, this, &CalculoPretensado::Salir);
+        connect(frmResultados_, &FrmResultados::Cerrar, this, &CalculoPretensado::Volver);
         connect(&frmResultados_->Grafico(), &PicGrafico::MouseMove, this,
                 &CalculoPretensado::MostrarLectura);
+        connect(&frmResultados_->Grafico(), &PicGrafico::Redimensionado, this,
+                &CalculoPretensado::Reajustar);
     }
     return *frmResultados_;
 }
 
 void CalculoPretensado::Calcular() {
+    // The strength on the tensioning day of the entries on screen, before anything is read.
+    if (const std::optional<Fallo> fallo = frmDatos_->FckjAlDia())
+        return frmDatos_->EnfocarCampo(fallo->Control);
     frmDatos_->Ocultar();
     FrmResultados& resultados = Resultados();
-    DimensionarExterior(resultados, AnchoResultados, AltoResultados);
+    // Maximised or minimised by the user, it comes back in the normal state at its size.
+    resultados.setWindowState(Qt::WindowNoState);
+    DimensionarExterior(resultados, FrmResultados::AnchoDisenado, FrmResultados::AltoDisenado);
     Centrar(resultados, ventana_);
-    resultados.show();
+    resultados.Mostrar();
 
     const Esperado<DatosDiseno> leidos = LeerDatos(frmDatos_->Textos());
     if (!leidos)
@@ -61,13 +67,14 @@ void CalculoPretensado::Calcular() {
     // Only a complete run shows its results and hands its scale to the read-out.
     resultado_ = calculo->Resultado;
     escala_ = *escala;
+    dibujado_ = datos_;
     resultados.EscribirResultados(calculo->Textos);
 }
 
 void CalculoPretensado::Volver() {
     if (frmResultados_)
-        frmResultados_->hide();
-    frmDatos_->show();
+        frmResultados_->Ocultar();
+    frmDatos_->Mostrar();
 }
 
 void CalculoPretensado::Salir() {
@@ -78,13 +85,24 @@ void CalculoPretensado::Salir() {
 void CalculoPretensado::MostrarFallo(const Fallo& fallo) {
     mensajes_.Aviso("Error", Texto(fallo.Mensaje));
     // Back to the entries, at the one that has to change.
-    Volver();
+    frmResultados_->Ocultar();
     frmDatos_->EnfocarCampo(fallo.Control);
 }
 
 void CalculoPretensado::MostrarLectura(double x, double) {
-    const LecturaCursor lectura = LeerCursor(x, escala_, frmDatos_->TextoE0().toStdString());
-    Resultados().EscribirLectura(lectura);
+    const std::string e0 = frmDatos_->TextoE0().toStdString();
+    Resultados().EscribirLectura(LeerCursor(x, escala_, e0));
+    Resultados().Grafico().PonerMarcador(PuntoMarcador(x, escala_, e0));
+}
+
+void CalculoPretensado::Reajustar() {
+    if (!dibujado_)
+        return;
+    // On failure the area keeps its drawing, and the read-out the scale that drew it.
+    const Esperado<EscalaGrafico> escala =
+        DibujarDiagrama(Resultados().Grafico(), *dibujado_, resultado_);
+    if (escala)
+        escala_ = *escala;
 }
 
 } // namespace pretensado

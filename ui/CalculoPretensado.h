@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <memory>
+#include <optional>
 
 class QMdiArea;
 class QWidget;
@@ -44,8 +45,10 @@ signals:
 
 private:
     void MostrarFallo(const Fallo& fallo);
-    // The read-out for the cursor at x in the drawing area.
+    // The read-out and the marker for the cursor at x in the drawing area.
     void MostrarLectura(double x, double y);
+    // The last complete drawing fitted again to the drawing area's new size, with its scale.
+    void Reajustar();
 
     const QWidget& ventana_;
     QMdiArea& area_;
@@ -53,6 +56,8 @@ private:
     DatosDiseno datos_;
     ResultadoDiseno resultado_;
     EscalaGrafico escala_;
+    // The design of the last complete drawing, whose results are resultado_.
+    std::optional<DatosDiseno> dibujado_;
     FrmDatos* frmDatos_ = nullptr;
     FrmResultados* frmResultados_ = nullptr;
 };

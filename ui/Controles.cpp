@@ -52,14 +52,18 @@ void Linea::paintEvent(QPaintEvent*) {
     pintor.drawLine(local(desde_), local(hasta_));
 }
 
+QRect RectTextoCasilla(const QStyle& estilo, const QStyleOptionButton& opcion) {
+    const QRect indicador = estilo.subElementRect(QStyle::SE_CheckBoxIndicator, &opcion);
+    const int separacion = estilo.pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &opcion);
+    QRect r = opcion.rect;
+    r.setLeft(indicador.right() + 1 + separacion);
+    return r;
+}
+
 QRect CasillaMultilinea::RectTexto() const {
     QStyleOptionButton opcion;
     initStyleOption(&opcion);
-    const QRect indicador = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opcion, this);
-    const int separacion = style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &opcion, this);
-    QRect r = rect();
-    r.setLeft(indicador.right() + 1 + separacion);
-    return r;
+    return RectTextoCasilla(*style(), opcion);
 }
 
 void CasillaMultilinea::paintEvent(QPaintEvent*) {
@@ -89,12 +93,21 @@ CampoTexto::CampoTexto(bool seleccionarAlEntrar, QWidget* parent)
     : QLineEdit(parent), seleccionar_(seleccionarAlEntrar) {}
 
 void CampoTexto::focusInEvent(QFocusEvent* event) {
+    const Qt::FocusReason razon = event->reason();
+    const bool entra = razon == Qt::TabFocusReason || razon == Qt::BacktabFocusReason ||
+                       razon == Qt::ShortcutFocusReason || razon == Qt::MouseFocusReason;
+    if (!seleccionar_ && entra) {
+        // The toolkit selects the whole text on Tab by itself: given as the program's focus.
+        QFocusEvent sinSeleccion(QEvent::FocusIn, Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&sinSeleccion);
+        return;
+    }
     QLineEdit::focusInEvent(event);
-    if (!seleccionar_)
+    if (!seleccionar_ || !entra)
         return;
     selectAll();
     // A click that gives the focus places the cursor after this: select once it is done.
-    if (event->reason() == Qt::MouseFocusReason)
+    if (razon == Qt::MouseFocusReason)
         QTimer::singleShot(0, this, &QLineEdit::selectAll);
 }
 
@@ -115,6 +128,35 @@ void InteriorFormulario::FijarEsquina(std::vector<QWidget*> botones) {
 void InteriorFormulario::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     ColocarEsquina();
+    emit Redimensionado();
+}
+
+void InteriorFormulario::GuardarFoco() {
+    QWidget* foco = focusWidget();
+    foco_ = foco && isAncestorOf(foco) ? foco : nullptr;
+    if (!foco_)
+        return;
+    if (auto* texto = qobject_cast<QLineEdit*>(foco)) {
+        cursor_ = texto->cursorPosition();
+        inicioSeleccion_ = texto->selectionStart();
+        largoSeleccion_ = texto->selectionLength();
+    }
+    if (foco->hasFocus())
+        foco->clearFocus();
+}
+
+void InteriorFormulario::DevolverFoco() {
+    if (!foco_)
+        return;
+    foco_->setFocus(Qt::OtherFocusReason);
+    if (auto* texto = qobject_cast<QLineEdit*>(foco_.data())) {
+        if (inicioSeleccion_ >= 0 && cursor_ == inicioSeleccion_) // selected leftwards
+            texto->setSelection(inicioSeleccion_ + largoSeleccion_, -largoSeleccion_);
+        else if (inicioSeleccion_ >= 0)
+            texto->setSelection(inicioSeleccion_, largoSeleccion_);
+        else
+            texto->setCursorPosition(cursor_);
+    }
 }
 
 void InteriorFormulario::ColocarEsquina() {
@@ -162,7 +204,8 @@ QWidget* CrearControl(const Control& c, QWidget* contenedor) {
         return campo(false);
     case Clase::Lista: {
         auto* lista = new QComboBox(contenedor);
-        lista->setEditable(true);
+        // Its own text box selects nothing on entry.
+        lista->setLineEdit(new CampoTexto(false));
         lista->setInsertPolicy(QComboBox::NoInsert);
         lista->setEditText(texto);
         return lista;

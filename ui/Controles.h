@@ -8,11 +8,15 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPointF>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <initializer_list>
 #include <span>
 #include <vector>
+
+class QStyle;
+class QStyleOptionButton;
 
 namespace pretensado {
 
@@ -38,6 +42,9 @@ private:
     Color color_;
 };
 
+// Where a wrapping check box's caption goes: its box less the indicator and its spacing.
+QRect RectTextoCasilla(const QStyle& estilo, const QStyleOptionButton& opcion);
+
 // A check box whose caption wraps within its box; a click anywhere on the box toggles it.
 class CasillaMultilinea : public QCheckBox {
     Q_OBJECT
@@ -52,8 +59,10 @@ protected:
     bool hitButton(const QPoint& pos) const override;
 };
 
-// A single-line text box of the data form: it may select its whole text when it takes the focus,
-// and it reports every time the focus leaves it, with the reason.
+// A single-line text box of the data form. It reports every time the focus leaves it, with the
+// reason. One that selects on entry selects its whole text when the user enters it (Tab, a click,
+// an access key), not when its window is activated again or the program gives it the focus; one
+// that does not selects nothing, not even on Tab as the toolkit would.
 class CampoTexto : public QLineEdit {
     Q_OBJECT
 public:
@@ -84,12 +93,28 @@ public:
     // The corner buttons from right to left.
     void FijarEsquina(std::vector<QWidget*> botones);
 
+    // Keeps the control that has the focus in this area, with its caret and selection, and
+    // takes the focus away from it so that hiding the area does not move it along the tab chain.
+    void GuardarFoco();
+    // Keeps this control as the one to get the focus when the form is first shown.
+    void GuardarFoco(QWidget& control) { foco_ = &control; }
+    // Gives the kept control the focus back, caret and selection as they were; nothing is
+    // selected anew.
+    void DevolverFoco();
+
+signals:
+    // After every resize, once the corner buttons are in place.
+    void Redimensionado();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void ColocarEsquina();
     std::vector<QWidget*> esquina_;
+    QPointer<QWidget> foco_;
+    // The kept text box's caret and selection.
+    int cursor_ = 0, inicioSeleccion_ = -1, largoSeleccion_ = 0;
 };
 
 // Gap between a corner button and the right and bottom edges of its form's inner area, and

@@ -3,7 +3,6 @@
 
 #include "Aritmetica.h"
 #include "Calculos.h"
-#include "Fuente.h"
 #include "Mensajes.h"
 #include "Texto.h"
 
@@ -17,7 +16,7 @@ namespace pretensado {
 
 namespace {
 
-constexpr Control Tabla[] = {
+constexpr Control Controles[] = {
     {Clase::Marco, "FraMomentos", nullptr, "Momentos", 360, 240, 3015, 1575},
     {Clase::Rotulo, "LblM1", "FraMomentos", "M1 (KN·m)", 600, 390, 855, AltoRotulo},
     {Clase::Campo, "TxtM1", "FraMomentos", "900", 1560, 360, 1215, AltoCampo},
@@ -63,23 +62,24 @@ constexpr std::pair<std::string TextosDatos::*, const char*> CamposDeTextos[] = 
 
 } // namespace
 
-FrmDatos::FrmDatos(Mensajes& mensajes, DatosDiseno& datos, QWidget* parent)
-    : QMdiSubWindow(parent), mensajes_(mensajes), datos_(datos) {
-    setObjectName("FrmDatos");
-    setWindowTitle("Datos necesarios");
+std::span<const Control> FrmDatos::Tabla() {
+    return Controles;
+}
 
-    interior_ = new InteriorFormulario("FrmDatosInterior");
-    CrearControles(*interior_, Tabla);
-    fraMomentos_ = &Hijo<QGroupBox>(*interior_, "FraMomentos");
-    fraHormigon_ = &Hijo<QGroupBox>(*interior_, "FraHormigon");
-    fraGeometria_ = &Hijo<QGroupBox>(*interior_, "FraGeometria");
-    txtM1_ = &Hijo<CampoTexto>(*interior_, "TxtM1");
-    cmbfck_ = &Hijo<QComboBox>(*interior_, "Cmbfck");
-    txtDia_ = &Hijo<CampoTexto>(*interior_, "TxtDia");
-    chkCemento_ = &Hijo<CasillaMultilinea>(*interior_, "ChkCemento");
-    txtfckj_ = &Hijo<CampoTexto>(*interior_, "Txtfckj");
-    txte0_ = &Hijo<CampoTexto>(*interior_, "Txte0");
-    cmdCalcular_ = &Hijo<QPushButton>(*interior_, "CmdCalcular");
+FrmDatos::FrmDatos(Mensajes& mensajes, DatosDiseno& datos, QWidget* parent)
+    : FormularioHijo("FrmDatos", "Datos necesarios", parent), mensajes_(mensajes), datos_(datos) {
+    InteriorFormulario& interior = Interior();
+    CrearControles(interior, Controles);
+    fraMomentos_ = &Hijo<QGroupBox>(interior, "FraMomentos");
+    fraHormigon_ = &Hijo<QGroupBox>(interior, "FraHormigon");
+    fraGeometria_ = &Hijo<QGroupBox>(interior, "FraGeometria");
+    txtM1_ = &Hijo<CampoTexto>(interior, "TxtM1");
+    cmbfck_ = &Hijo<QComboBox>(interior, "Cmbfck");
+    txtDia_ = &Hijo<CampoTexto>(interior, "TxtDia");
+    chkCemento_ = &Hijo<CasillaMultilinea>(interior, "ChkCemento");
+    txtfckj_ = &Hijo<CampoTexto>(interior, "Txtfckj");
+    txte0_ = &Hijo<CampoTexto>(interior, "Txte0");
+    cmdCalcular_ = &Hijo<QPushButton>(interior, "CmdCalcular");
 
     // The sorted list keeps the starting text of the table.
     const QString fck = cmbfck_->currentText();
@@ -92,12 +92,10 @@ FrmDatos::FrmDatos(Mensajes& mensajes, DatosDiseno& datos, QWidget* parent)
     paleta.setColor(QPalette::Text, paleta.color(QPalette::ButtonText));
     txtfckj_->setPalette(paleta);
 
-    interior_->FijarEsquina({cmdCalcular_});
-    setWidget(interior_);
-    interior_->setFont(FuenteQueCabe(*interior_, interior_->font()));
+    interior.FijarEsquina({cmdCalcular_});
 
     // Enter anywhere in the form presses the default button, as in a dialog.
-    auto* enter = new QShortcut(interior_);
+    auto* enter = new QShortcut(&interior);
     enter->setKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     enter->setContext(Qt::WidgetWithChildrenShortcut);
     connect(enter, &QShortcut::activated, cmdCalcular_, &QPushButton::click);
@@ -107,10 +105,10 @@ FrmDatos::FrmDatos(Mensajes& mensajes, DatosDiseno& datos, QWidget* parent)
     connect(cmbfck_, &QComboBox::activated, this, &FrmDatos::RecalcularFckj);
     connect(txtDia_, &CampoTexto::Saliendo, this, &FrmDatos::SalirDelDia);
 
-    FijarOrdenTabulacion(*interior_, {"TxtM1", "TxtMkfrec", "Cmbfck", "TxtDia", "ChkCemento",
-                                      "Txtfckj", "Txtvsup", "Txtvinf", "Txtcsup", "Txtcinf",
-                                      "TxtInerc", "Txte0", "CmdCalcular"});
-    txtM1_->setFocus();
+    FijarOrdenTabulacion(interior, {"TxtM1", "TxtMkfrec", "Cmbfck", "TxtDia", "ChkCemento",
+                                    "Txtfckj", "Txtvsup", "Txtvinf", "Txtcsup", "Txtcinf",
+                                    "TxtInerc", "Txte0", "CmdCalcular"});
+    interior.GuardarFoco(*txtM1_);
     Load();
 }
 
@@ -119,7 +117,16 @@ void FrmDatos::Load() {
     RecalcularFckj();
 }
 
-void FrmDatos::RecalcularFckj() {
+FrmDatos::~FrmDatos() {
+    // The day field outlives this part of the form while the controls are destroyed.
+    txtDia_->disconnect(this);
+}
+
+FrmDatos::EntradasFckj FrmDatos::Entradas() const {
+    return {cmbfck_->currentText(), txtDia_->text(), chkCemento_->isChecked()};
+}
+
+std::optional<Fallo> FrmDatos::RecalcularFckj() {
     const ResultadoFckj r = CalcularFckj(cmbfck_->currentText().toStdString(),
                                          txtDia_->text().toStdString(), chkCemento_->isChecked());
     datos_.fck = r.fck;
@@ -138,11 +145,39 @@ void FrmDatos::RecalcularFckj() {
     } else if (r.TextoFckj) {
         txtfckj_->setText(Texto(*r.TextoFckj));
     }
+    fckjDe_ = Entradas(); // the day as corrected
+    fckjCalculado_ = txtfckj_->text();
+    return r.Error;
+}
+
+std::optional<Fallo> FrmDatos::FckjAlDia() {
+    if (Entradas() == fckjDe_)
+        return std::nullopt;
+    const QString escrito = txtfckj_->text();
+    const bool aMano = escrito != fckjCalculado_;
+    std::optional<Fallo> fallo = RecalcularFckj();
+    if (aMano)
+        txtfckj_->setText(escrito);
+    return fallo;
+}
+
+void FrmDatos::PonerTextos(const TextosDatos& textos, const QString& dia, bool cementoRapido) {
+    for (const auto& [texto, nombre] : CamposDeTextos)
+        if (texto != &TextosDatos::Txtfckj)
+            Hijo<QLineEdit>(Interior(), nombre).setText(Texto(textos.*texto));
+    cmbfck_->setEditText(Texto(textos.Cmbfck));
+    txtDia_->setText(dia);
+    chkCemento_->setChecked(cementoRapido);
+    // Nothing on screen is the user's yet: the strength follows the entries, then the design's
+    // own text stands where it differs.
+    txtfckj_->setText(fckjCalculado_);
+    FckjAlDia();
+    txtfckj_->setText(Texto(textos.Txtfckj));
 }
 
 void FrmDatos::SalirDelDia(Qt::FocusReason razon) {
     // Leaving the day field, not the window or into a menu, evaluates it, edited or not.
-    if (ocultando_ || razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason ||
+    if (MueveElFoco() || razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason ||
         razon == Qt::MenuBarFocusReason)
         return;
     RecalcularFckj();
@@ -151,7 +186,7 @@ void FrmDatos::SalirDelDia(Qt::FocusReason razon) {
 TextosDatos FrmDatos::Textos() const {
     TextosDatos t;
     for (const auto& [texto, nombre] : CamposDeTextos)
-        t.*texto = Hijo<QLineEdit>(*interior_, nombre).text().toStdString();
+        t.*texto = Hijo<QLineEdit>(Interior(), nombre).text().toStdString();
     t.Cmbfck = cmbfck_->currentText().toStdString();
     return t;
 }
@@ -160,17 +195,14 @@ QString FrmDatos::TextoE0() const {
     return txte0_->text();
 }
 
-void FrmDatos::Ocultar() {
-    ocultando_ = true;
-    hide();
-    ocultando_ = false;
-}
-
 void FrmDatos::EnfocarCampo(const std::string& control) {
-    auto* campo = control.empty() ? txtM1_ : interior_->findChild<QWidget*>(Texto(control));
+    auto* campo = control.empty() ? txtM1_ : Interior().findChild<QWidget*>(Texto(control));
     if (!campo)
         campo = txtM1_;
-    campo->setFocus(Qt::OtherFocusReason);
+    if (isVisible())
+        Enfocar(*campo);
+    else
+        Mostrar(campo);
     if (auto* texto = qobject_cast<QLineEdit*>(campo))
         texto->selectAll();
     else if (auto* lista = qobject_cast<QComboBox*>(campo))

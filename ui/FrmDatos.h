@@ -3,8 +3,11 @@
 
 #include "Controles.h"
 #include "DatosDiseno.h"
+#include "Esperado.h"
+#include "FormularioHijo.h"
 
-#include <QMdiSubWindow>
+#include <optional>
+#include <span>
 #include <string>
 
 class QComboBox;
@@ -15,12 +18,16 @@ namespace pretensado {
 
 class Mensajes;
 
-class FrmDatos : public QMdiSubWindow {
+class FrmDatos : public FormularioHijo {
     Q_OBJECT
 public:
     // Builds the form and runs its Load. The strength on the tensioning day is written into
     // fck and fckj of the design record each time it is worked out.
     FrmDatos(Mensajes& mensajes, DatosDiseno& datos, QWidget* parent = nullptr);
+    ~FrmDatos() override;
+
+    // The controls as designed, from which the main window measures the layout scale.
+    static std::span<const Control> Tabla();
 
     const QGroupBox& FraMomentos() const { return *fraMomentos_; }
     const QGroupBox& FraHormigon() const { return *fraHormigon_; }
@@ -30,8 +37,17 @@ public:
     TextosDatos Textos() const;
     QString TextoE0() const;
 
-    // Hides the form; the day field is not left by the user, so it is not evaluated.
-    void Ocultar();
+    // The strength on the tensioning day for the entries on screen, before they are read: when
+    // the strength list's text, the day's text or the box differ from those it was last worked
+    // out from, it is worked out again as leaving the day field does (the warning, the day set
+    // to 9). A text typed into Txtfckj since its last computation is the user's and is kept.
+    // The failure, already shown, when it cannot be worked out.
+    std::optional<Fallo> FckjAlDia();
+    // Puts every text, the day and the box (a design read back), then works out the strength
+    // on the tensioning day as leaving the day field does; a Txtfckj that differs from it is
+    // kept as typed by hand.
+    void PonerTextos(const TextosDatos& textos, const QString& dia, bool cementoRapido);
+
     // Focuses the field of that object name with its whole text selected (TxtM1 when none).
     void EnfocarCampo(const std::string& control);
 
@@ -39,16 +55,25 @@ signals:
     void Calcular();
 
 private:
+    // What the strength on the tensioning day is worked out from.
+    struct EntradasFckj {
+        QString fck, dia;
+        bool cementoRapido = false;
+        bool operator==(const EntradasFckj&) const = default;
+    };
+    EntradasFckj Entradas() const;
+
     void Load();
     // Works out the strength on the tensioning day from the list, the day and the box.
-    void RecalcularFckj();
+    std::optional<Fallo> RecalcularFckj();
     void SalirDelDia(Qt::FocusReason razon);
 
     Mensajes& mensajes_;
     DatosDiseno& datos_;
-    bool ocultando_ = false;
+    // The entries of the last computation of the strength on the tensioning day, and its text.
+    EntradasFckj fckjDe_;
+    QString fckjCalculado_;
 
-    InteriorFormulario* interior_ = nullptr;
     QGroupBox* fraMomentos_ = nullptr;
     QGroupBox* fraHormigon_ = nullptr;
     QGroupBox* fraGeometria_ = nullptr;

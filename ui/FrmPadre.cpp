@@ -2,12 +2,15 @@
 #include "FrmPadre.h"
 
 #include "CalculoPretensado.h"
+#include "Escala.h"
 #include "FrmDatos.h"
+#include "FrmResultados.h"
 #include "Twips.h"
 #include "Ventanas.h"
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QIcon>
 #include <QMdiArea>
 #include <QScreen>
 
@@ -18,16 +21,29 @@ constexpr double MargenPantalla = 100;  // top and left of the main window
 constexpr double MenosAncho = 200;      // screen width less the main window's width
 constexpr double MenosAlto = 600;       // screen height less the main window's height
 constexpr double AltoExtraDatos = 1000; // added to the two left-hand frames' heights
+// The program's icon from the library's resources, at every size drawn.
+QIcon IconoPrograma() {
+    QIcon icono;
+    for (const int lado : {16, 24, 32, 48, 64, 128, 256})
+        icono.addFile(QString(":/icono/pretensado-%1.png").arg(lado), QSize(lado, lado));
+    return icono;
+}
+
 } // namespace
 
 FrmPadre::FrmPadre(std::unique_ptr<Mensajes> mensajes, QWidget* parent)
     : QMainWindow(parent), mensajes_(std::move(mensajes)) {
     setObjectName("FrmPadre");
     setWindowTitle("Optimización de Pretensado");
+    // In place of the toolkit's logo; the run gives it to both forms.
+    setWindowIcon(IconoPrograma());
     area_ = new QMdiArea;
     area_->setObjectName("AreaFrmPadre");
     // The application-workspace colour: the style's dark shade of the window colour.
     area_->setBackground(area_->palette().brush(QPalette::Dark));
+    // A form larger than the workspace can be scrolled into view rather than cut off.
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(area_);
     Load();
 }
@@ -39,6 +55,9 @@ FrmPadre::~FrmPadre() {
 
 void FrmPadre::Load() {
     ColocarEnPantalla();
+    // Once, before any form exists: the forms are laid out at this scale from the start.
+    FijarEscalaDiseno(
+        EscalaQueCabe({FrmDatos::Tabla(), FrmResultados::Tabla()}, QApplication::font()));
     calculo_ = std::make_unique<CalculoPretensado>(*this, *area_, *mensajes_);
     connect(calculo_.get(), &CalculoPretensado::Terminar, this, &FrmPadre::Terminar);
     ColocarDatos();
@@ -47,10 +66,10 @@ void FrmPadre::Load() {
 void FrmPadre::ColocarEnPantalla() {
     // The whole screen, as the screen's width and height, not the part free of panels.
     const QRect pantalla = screen()->geometry();
-    const double ancho = TwipsDePixeles(pantalla.width()) - MenosAncho;
-    const double alto = TwipsDePixeles(pantalla.height()) - MenosAlto;
-    exterior_ =
-        RectDeTwips(MargenPantalla, MargenPantalla, ancho, alto).translated(pantalla.topLeft());
+    const double ancho = TwipsDePixelesPantalla(pantalla.width()) - MenosAncho;
+    const double alto = TwipsDePixelesPantalla(pantalla.height()) - MenosAlto;
+    exterior_ = RectDeTwipsPantalla(MargenPantalla, MargenPantalla, ancho, alto)
+                    .translated(pantalla.topLeft());
     // The inner size is the outer one less the frame known so far; a window manager may add
     // its frame only once the window is shown, and AjustarAlMarco then corrects the size.
     const QSize marco = frameGeometry().size() - geometry().size();
@@ -66,7 +85,7 @@ void FrmPadre::ColocarDatos() {
     DimensionarExterior(datos, geometria.width() + geometria.left() + hormigon.left(),
                         momentos.height() + hormigon.height() + AltoExtraDatos);
     Centrar(datos, *this);
-    datos.show();
+    datos.Mostrar();
 }
 
 void FrmPadre::AjustarAlMarco() {

@@ -2,20 +2,22 @@
 #include "FrmResultados.h"
 
 #include "Controles.h"
-#include "Fuente.h"
+#include "Leyenda.h"
 #include "PicGrafico.h"
 #include "Texto.h"
+#include "Twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <string_view>
 #include <utility>
 
 namespace pretensado {
 
 namespace {
 
-constexpr Control Tabla[] = {
+constexpr Control Controles[] = {
     {Clase::Marco, "FraPretensado", nullptr, "Pretensado posible", 240, 120, 2895, 4095},
     // Each label of the frame sits 30 twips below the top of its field.
     {Clase::Rotulo, "LblPmax", "FraPretensado", "Pmáx (KN)", 120, 270, 855, AltoRotulo},
@@ -36,19 +38,19 @@ constexpr Control Tabla[] = {
     {Clase::Texto, "Txte23", "FraPretensado", "", 1080, 3480, 855, AltoCampo},
 
     {Clase::Grafico, "PicGrafico", nullptr, "", 3840, 120, 5160, 4440},
-    {Clase::RotuloPartido, "Label4", nullptr, "P·e (KN·m)", 3240, 360, 495, 495},
-    {Clase::Rotulo, "Label3", nullptr, "P (KN)", 8040, 4680, 735, AltoRotulo},
+    {Clase::RotuloPartido, "Label4", nullptr, RotuloEjeMomentos.data(), 3240, 360, 495, 495},
+    {Clase::Rotulo, "Label3", nullptr, RotuloEjeFuerzas.data(), 8040, 4680, 735, AltoRotulo},
     {Clase::RotuloIzquierda, "LblP", nullptr, "P:", 3960, 4680, 1215, AltoRotulo},
     {Clase::RotuloIzquierda, "LblPxe", nullptr, "P·e:", 3960, 4920, 1215, AltoRotulo},
 
-    {Clase::RotuloIzquierda, "Label5", nullptr, "1. Fibra más traccionada en vacío", 1080, 4320,
-     2655, AltoRotulo},
-    {Clase::RotuloIzquierda, "Label6", nullptr, "2. Fibra más comprimida en vacío", 1080, 4680,
-     2655, AltoRotulo},
-    {Clase::RotuloIzquierda, "Label7", nullptr, "3. Fibra más comprimida en servicio", 1080, 5040,
-     2655, AltoRotulo},
-    {Clase::RotuloIzquierda, "Label8", nullptr, "4. Fibra más traccionada en servicio", 1080, 5400,
-     2655, AltoRotulo},
+    {Clase::RotuloIzquierda, "Label5", nullptr, Leyenda[0].Texto.data(), 1080, 4320, 2655,
+     AltoRotulo},
+    {Clase::RotuloIzquierda, "Label6", nullptr, Leyenda[1].Texto.data(), 1080, 4680, 2655,
+     AltoRotulo},
+    {Clase::RotuloIzquierda, "Label7", nullptr, Leyenda[2].Texto.data(), 1080, 5040, 2655,
+     AltoRotulo},
+    {Clase::RotuloIzquierda, "Label8", nullptr, Leyenda[3].Texto.data(), 1080, 5400, 2655,
+     AltoRotulo},
 
     {Clase::Boton, "CmdSalir", nullptr, "&Salir", 7920, 5160, 1215, 495},
     {Clase::Boton, "CmdVolver", nullptr, "&Volver", 6600, 5160, 1215, 495},
@@ -61,10 +63,10 @@ constexpr Trazo Trazos[] = {
     {"Line6", "FraPretensado", {480, 2280}, {1200, 2400}, ColorRecta2},
     {"Line7", "FraPretensado", {240, 3240}, {960, 3360}, ColorRecta2},
     {"Line8", "FraPretensado", {600, 3480}, {960, 3120}, ColorRecta3},
-    {"Line1", nullptr, {240, 4440}, {960, 4440}, ColorRecta1},
-    {"Line2", nullptr, {240, 4800}, {960, 4800}, ColorRecta2},
-    {"Line3", nullptr, {240, 5160}, {960, 5160}, ColorRecta3},
-    {"Line4", nullptr, {240, 5520}, {960, 5520}, ColorRecta4},
+    {"Line1", nullptr, {240, 4440}, {960, 4440}, Leyenda[0].ColorLinea},
+    {"Line2", nullptr, {240, 4800}, {960, 4800}, Leyenda[1].ColorLinea},
+    {"Line3", nullptr, {240, 5160}, {960, 5160}, Leyenda[2].ColorLinea},
+    {"Line4", nullptr, {240, 5520}, {960, 5520}, Leyenda[3].ColorLinea},
 };
 
 // The result fields, by their texts of TextosResultado.
@@ -81,34 +83,54 @@ constexpr std::pair<std::string TextosResultado::*, const char*> CamposDeResulta
 
 } // namespace
 
-FrmResultados::FrmResultados(QWidget* parent) : QMdiSubWindow(parent) {
-    setObjectName("FrmResultados");
-    setWindowTitle("Resultados");
+std::span<const Control> FrmResultados::Tabla() {
+    return Controles;
+}
 
-    interior_ = new InteriorFormulario("FrmResultadosInterior");
-    CrearControles(*interior_, Tabla);
-    CrearTrazos(*interior_, Trazos);
-    picGrafico_ = &Hijo<PicGrafico>(*interior_, "PicGrafico");
-    lblP_ = &Hijo<QLabel>(*interior_, "LblP");
-    lblPxe_ = &Hijo<QLabel>(*interior_, "LblPxe");
-    auto& cmdSalir = Hijo<QPushButton>(*interior_, "CmdSalir");
-    auto& cmdVolver = Hijo<QPushButton>(*interior_, "CmdVolver");
-    interior_->FijarEsquina({&cmdSalir, &cmdVolver});
-    setWidget(interior_);
-    interior_->setFont(FuenteQueCabe(*interior_, interior_->font()));
+FrmResultados::FrmResultados(QWidget* parent)
+    : FormularioHijo("FrmResultados", "Resultados", parent) {
+    InteriorFormulario& interior = Interior();
+    CrearControles(interior, Controles);
+    CrearTrazos(interior, Trazos);
+    picGrafico_ = &Hijo<PicGrafico>(interior, "PicGrafico");
+    lblP_ = &Hijo<QLabel>(interior, "LblP");
+    lblPxe_ = &Hijo<QLabel>(interior, "LblPxe");
+    // Opaque, a read-out caption repaints only itself as the mouse moves.
+    lblP_->setAutoFillBackground(true);
+    lblPxe_->setAutoFillBackground(true);
+    auto& cmdSalir = Hijo<QPushButton>(interior, "CmdSalir");
+    auto& cmdVolver = Hijo<QPushButton>(interior, "CmdVolver");
+    interior.FijarEsquina({&cmdSalir, &cmdVolver});
 
+    connect(&interior, &InteriorFormulario::Redimensionado, this, &FrmResultados::Crecer);
     connect(&cmdVolver, &QPushButton::clicked, this, &FrmResultados::Volver);
     connect(&cmdSalir, &QPushButton::clicked, this, &FrmResultados::Salir);
 
-    FijarOrdenTabulacion(*interior_,
+    FijarOrdenTabulacion(interior,
                          {"TxtPmin", "TxtPmax", "CmdSalir", "CmdVolver", "PicGrafico",
                           "TxtDiferencia", "TxtDifPorc", "TxtP12", "Txte12", "Txte23", "TxtP23"});
-    Hijo<QLineEdit>(*interior_, "TxtPmin").setFocus();
+    interior.GuardarFoco(Hijo<QLineEdit>(interior, "TxtPmin"));
+}
+
+void FrmResultados::Crecer() {
+    const QSize disenado = TamanoDeTwips(AnchoDisenado, AltoDisenado);
+    const QSize mas = (size() - disenado).expandedTo(QSize(0, 0));
+    for (const Control& c : Controles) {
+        const std::string_view nombre = c.nombre;
+        QWidget& control = Hijo<QWidget>(Interior(), c.nombre);
+        const QRect lugar = RectDeTwips(c.left, c.top, c.ancho, c.alto);
+        if (nombre == "PicGrafico")
+            control.setGeometry(lugar.adjusted(0, 0, mas.width(), mas.height()));
+        else if (nombre == "LblP" || nombre == "LblPxe")
+            control.move(lugar.topLeft() + QPoint(0, mas.height()));
+        else if (nombre == "Label3") // under the area's right end
+            control.move(lugar.topLeft() + QPoint(mas.width(), mas.height()));
+    }
 }
 
 void FrmResultados::EscribirResultados(const TextosResultado& t) {
     for (const auto& [texto, nombre] : CamposDeResultados)
-        Hijo<QLineEdit>(*interior_, nombre).setText(Texto(t.*texto));
+        Hijo<QLineEdit>(Interior(), nombre).setText(Texto(t.*texto));
 }
 
 void FrmResultados::EscribirLectura(const LecturaCursor& lectura) {

@@ -3,21 +3,29 @@
 #pragma once
 
 #include "Calculos.h"
+#include "Controles.h"
 #include "Diagrama.h"
+#include "FormularioHijo.h"
 
-#include <QMdiSubWindow>
+#include <span>
 
 class QLabel;
 
 namespace pretensado {
 
-class InteriorFormulario;
 class PicGrafico;
 
-class FrmResultados : public QMdiSubWindow {
+class FrmResultados : public FormularioHijo {
     Q_OBJECT
 public:
     explicit FrmResultados(QWidget* parent = nullptr);
+
+    // The outer size that every calculation gives the form, title bar and frame included.
+    static constexpr double AnchoDisenado = 10000;
+    static constexpr double AltoDisenado = 6225;
+
+    // The controls as designed, from which the main window measures the layout scale.
+    static std::span<const Control> Tabla();
 
     PicGrafico& Grafico() { return *picGrafico_; }
     void EscribirResultados(const TextosResultado& textos);
@@ -28,7 +36,10 @@ signals:
     void Salir();
 
 private:
-    InteriorFormulario* interior_ = nullptr;
+    // Larger than designed, the drawing area grows with the form, its distances to the right and
+    // bottom edges kept; the captions under it move with it.
+    void Crecer();
+
     PicGrafico* picGrafico_ = nullptr;
     QLabel* lblP_ = nullptr;
     QLabel* lblPxe_ = nullptr;

@@ -204,14 +204,14 @@ private slots:
         ComprobarSegmentos(img, pic.Dibujo(), 2);
         ComprobarFondo(img, pic.Dibujo(), 2);
 
-        // The P axis is one device pixel thick, not one point.
+        // The P axis is one logical pixel thick: two device pixels, not a hairline.
         const Segmento& ejeP = pic.Dibujo()[0];
         const QPointF medio = PuntoEnImagen(ejeP, 0.5, 2);
         const int x = int(medio.x());
         int negros = 0;
         for (int y = int(medio.y()) - 4; y <= int(medio.y()) + 4; ++y)
             negros += img.pixelColor(x, y) == QColor(Qt::black);
-        QCOMPARE(negros, 1);
+        QCOMPARE(negros, 2);
     }
 
     void lineaMuyLargaRecortadaEnSuSitio() {

@@ -37,13 +37,19 @@ struct Programa {
     std::unique_ptr<pretensado::FrmPadre> padre;
 };
 
+// A rectangle in the screen's twips: a child form's figures are its designed twips times the
+// layout scale k.
 inline QRectF EnTwips(const QRect& r) {
-    using pretensado::TwipsDePixeles;
-    return {TwipsDePixeles(r.x()), TwipsDePixeles(r.y()), TwipsDePixeles(r.width()),
-            TwipsDePixeles(r.height())};
+    const double t = pretensado::TwipsPorPixel();
+    return {r.x() * t, r.y() * t, r.width() * t, r.height() * t};
 }
 
-// Twips agree within one pixel.
+// The layout scale of the child forms.
+inline double K() {
+    return pretensado::EscalaDiseno();
+}
+
+// Screen twips agree within one pixel.
 inline bool CasiIgual(double a, double b) {
     return std::abs(a - b) <= pretensado::TwipsPorPixel();
 }

@@ -38,9 +38,11 @@ int main(int argc, char* argv[]) {
     datos.findChild<QPushButton*>("CmdCalcular")->click();
     pretensado::FrmResultados& resultados = padre.Calculo().Resultados();
     pretensado::PicGrafico& grafico = resultados.Grafico();
-    // A read-out as the user sees it, with the cursor over the middle of the diagram.
-    QTest::mouseMove(&grafico, grafico.rect().center() - QPoint(40, 0));
-    QTest::mouseMove(&grafico, grafico.rect().center());
+    // A read-out as the user sees it, with the cursor where the marker sits on the eccentricity
+    // line inside the diagram.
+    const QPoint cursor(grafico.width() / 6, grafico.height() / 2);
+    QTest::mouseMove(&grafico, cursor - QPoint(20, 0));
+    QTest::mouseMove(&grafico, cursor);
     QTest::qWait(300);
     return Guardar(padre, resultados, QString::fromLocal8Bit(argv[2])) ? 0 : 1;
 }

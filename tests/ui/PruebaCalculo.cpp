@@ -147,8 +147,10 @@ void PruebaCalculo::campoQueNoConvierte() {
 
     programa->Calcular();
 
+    // One box; a strength typed into the list is worked out first, as leaving the day does.
     QCOMPARE(programa->mensajes->avisos.size(), 1);
-    QCOMPARE(programa->mensajes->avisos[0].first, QString("Error"));
+    QCOMPARE(programa->mensajes->avisos[0].first,
+             QString(control == "Cmbfck" ? "Advertencia" : "Error"));
     QCOMPARE(programa->mensajes->avisos[0].second, mensaje);
     // Back at the data, at the field to change, its whole text selected.
     QVERIFY(programa->Datos().isVisible());

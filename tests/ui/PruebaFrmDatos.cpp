@@ -137,10 +137,10 @@ void PruebaFrmDatos::lugares() {
     else
         QCOMPARE(widget->parentWidget(), programa->Datos().widget());
     const QRectF r = EnTwips(widget->geometry());
-    COMPARAR_TWIPS(r.left(), lugar.left());
-    COMPARAR_TWIPS(r.top(), lugar.top());
-    COMPARAR_TWIPS(r.width(), lugar.width());
-    COMPARAR_TWIPS(r.height(), lugar.height());
+    COMPARAR_TWIPS(r.left(), lugar.left() * K());
+    COMPARAR_TWIPS(r.top(), lugar.top() * K());
+    COMPARAR_TWIPS(r.width(), lugar.width() * K());
+    COMPARAR_TWIPS(r.height(), lugar.height() * K());
 }
 
 void PruebaFrmDatos::rotulos_data() {
@@ -297,11 +297,12 @@ void PruebaFrmDatos::escribirEnElDiaNoRecalcula() {
     dia->selectAll();
     QTest::keyClicks(dia, "3");
     QCOMPARE(programa->Campo("Txtfckj")->text(), QString("30,48"));
-    // Enter calculates with the strength shown, not with the day that was not evaluated.
+    // Enter calculates with the strength of the day on screen, worked out first.
     QTest::keyClick(dia, Qt::Key_Return);
     QVERIFY(programa->Resultados().isVisible());
-    QCOMPARE(programa->padre->Calculo().Diseno().fckj, 30.48f);
-    QCOMPARE(programa->Campo("Txtfckj")->text(), QString("30,48"));
+    QCOMPARE(programa->padre->Calculo().Diseno().fckj, 22.0f);
+    QCOMPARE(programa->Campo("Txtfckj")->text(), QString("22"));
+    QVERIFY(programa->mensajes->avisos.isEmpty());
 }
 
 void PruebaFrmDatos::clicEnLaCasillaYEnSuRotulo() {
@@ -371,27 +372,45 @@ void PruebaFrmDatos::advertenciaConLaCajaReal() {
 
 void PruebaFrmDatos::seleccionAlEntrar_data() {
     QTest::addColumn<QString>("control");
+    QTest::addColumn<Qt::FocusReason>("razon");
     QTest::addColumn<bool>("selecciona");
     for (const char* campo : {"TxtM1", "TxtMkfrec", "TxtDia", "Txtvsup", "Txtvinf", "Txtcsup",
-                              "Txtcinf", "TxtInerc", "Txte0"})
-        QTest::newRow(campo) << campo << true;
-    QTest::newRow("Txtfckj, sin selección") << "Txtfckj" << false;
+                              "Txtcinf", "TxtInerc", "Txte0"}) {
+        QTest::addRow("%s, Tab", campo) << campo << Qt::TabFocusReason << true;
+        QTest::addRow("%s, mayúsculas Tab", campo) << campo << Qt::BacktabFocusReason << true;
+        QTest::addRow("%s, tecla de acceso", campo) << campo << Qt::ShortcutFocusReason << true;
+        // Only when the user enters it: not when the window is activated again.
+        QTest::addRow("%s, ventana activada", campo)
+            << campo << Qt::ActiveWindowFocusReason << false;
+        QTest::addRow("%s, el programa", campo) << campo << Qt::OtherFocusReason << false;
+    }
+    // Neither selects, not even on Tab as the toolkit would.
+    QTest::newRow("Txtfckj, Tab") << "Txtfckj" << Qt::TabFocusReason << false;
+    QTest::newRow("Txtfckj, mayúsculas Tab") << "Txtfckj" << Qt::BacktabFocusReason << false;
+    QTest::newRow("Cmbfck, Tab") << "Cmbfck" << Qt::TabFocusReason << false;
+    QTest::newRow("Cmbfck, mayúsculas Tab") << "Cmbfck" << Qt::BacktabFocusReason << false;
 }
 
 void PruebaFrmDatos::seleccionAlEntrar() {
     QFETCH(QString, control);
+    QFETCH(Qt::FocusReason, razon);
     QFETCH(bool, selecciona);
     QVERIFY(QTest::qWaitForWindowActive(programa->padre.get()));
-    QLineEdit* campo = programa->Campo(qPrintable(control));
-    programa->Campo("TxtM1")->setFocus(); // start away from the field
-    if (control == "TxtM1")
-        programa->Campo("Txte0")->setFocus();
-    campo->deselect();
-    // Not by Tab, which a text box of the toolkit selects by itself.
-    campo->setFocus(Qt::OtherFocusReason);
+    QWidget* widget = programa->Control(programa->Datos(), qPrintable(control));
+    auto* lista = qobject_cast<QComboBox*>(widget);
+    QLineEdit* campo = lista ? lista->lineEdit() : qobject_cast<QLineEdit*>(widget);
+    QVERIFY(campo);
+    // Start away from the field, its caret after the first character.
+    programa->Campo(control == "TxtM1" ? "Txte0" : "TxtM1")->setFocus();
+    campo->setCursorPosition(1);
+    widget->setFocus(razon);
+    // The list holds the focus and hands its events to its own text box.
+    QCOMPARE(QApplication::focusWidget(), lista ? widget : campo);
     QCOMPARE(campo->hasSelectedText(), selecciona);
     if (selecciona)
         QCOMPARE(campo->selectedText(), campo->text());
+    else
+        QCOMPARE(campo->cursorPosition(), 1);
 }
 
 void PruebaFrmDatos::seleccionAlEntrarConElRaton() {
@@ -466,12 +485,12 @@ void PruebaFrmDatos::esquinaDeCalcular() {
     datos.resize(TamanoDeTwips(interior.width(), interior.height()) + marco);
     QCOMPARE(datos.widget()->size(), TamanoDeTwips(interior.width(), interior.height()));
     const QRectF boton = EnTwips(programa->Control(datos, "CmdCalcular")->geometry());
-    COMPARAR_TWIPS(boton.left(), interior.width() - 1215 - 20);
-    COMPARAR_TWIPS(boton.top(), interior.height() - 495 - 20);
+    COMPARAR_TWIPS(boton.left(), (interior.width() - 1215 - 20) * K());
+    COMPARAR_TWIPS(boton.top(), (interior.height() - 495 - 20) * K());
     // Nothing else moves with the form.
     const QRectF marcoGeometria = EnTwips(programa->Control(datos, "FraGeometria")->geometry());
-    COMPARAR_TWIPS(marcoGeometria.left(), 3720);
-    COMPARAR_TWIPS(marcoGeometria.width(), 2175);
+    COMPARAR_TWIPS(marcoGeometria.left(), 3720 * K());
+    COMPARAR_TWIPS(marcoGeometria.width(), 2175 * K());
 }
 
 QTEST_MAIN(PruebaFrmDatos)

@@ -1,13 +1,20 @@
 // The main window: its start-up placement, the placement of the two forms, Exit and closing.
 #include "Ayudas.h"
 
+#include "Escala.h"
+
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
+#include <algorithm>
+#include <string_view>
 
 using namespace pretensado;
 
@@ -18,6 +25,8 @@ private slots:
     void cleanup() { programa.reset(); }
 
     void pantallaConfigurada();
+    void escalaDelDiseno();
+    void fuenteDeLosFormularios();
     void arranque();
     void focoInicial();
     void resultadosCentradosEnCadaCalculo();
@@ -26,6 +35,7 @@ private slots:
     void salirConLaCajaReal_data();
     void salirConLaCajaReal();
     void cerrarLaVentanaNoPregunta();
+    void iconoDelPrograma();
 
 private:
     std::unique_ptr<Programa> programa;
@@ -35,6 +45,40 @@ void PruebaFrmPadre::pantallaConfigurada() {
     // Everything below assumes the configured screen; a different one is a broken set-up.
     QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1024, 768));
     QCOMPARE(TwipsPorPixel(), 15.0);
+}
+
+void PruebaFrmPadre::escalaDelDiseno() {
+    // The offscreen theme's 9-pt sans font: every caption fits from 21/16 on, not at 20/16.
+    QCOMPARE(EscalaDiseno(), 21.0 / 16);
+    const QFont fuente = QApplication::font();
+    const auto caben = [&](double k) {
+        return CabenLosRotulos(FrmDatos::Tabla(), fuente, k) &&
+               CabenLosRotulos(FrmResultados::Tabla(), fuente, k);
+    };
+    QVERIFY(caben(K()));
+    // The last to fit is the vertical axis' title, wrapped in its square box.
+    QVERIFY(!caben(K() - PasoEscala));
+    const std::span<const Control> resultados = FrmResultados::Tabla();
+    const auto eje = std::find_if(resultados.begin(), resultados.end(), [](const Control& c) {
+        return std::string_view(c.nombre) == "Label4";
+    });
+    QVERIFY(eje != resultados.end());
+    QVERIFY(!CabenLosRotulos(std::span(eje, 1), fuente, K() - PasoEscala));
+}
+
+void PruebaFrmPadre::fuenteDeLosFormularios() {
+    // No control sets a font: all draw in the toolkit's default, that of the message boxes.
+    programa->Calcular();
+    QMessageBox caja(QMessageBox::NoIcon, "Salir de Tesavig", "Desea salir del programa?");
+    const QFontInfo deLaCaja(caja.findChild<QLabel*>()->font());
+    for (QWidget* formulario : {static_cast<QWidget*>(&programa->Datos()),
+                                static_cast<QWidget*>(&programa->Resultados())})
+        for (const QWidget* control : formulario->findChildren<QWidget*>()) {
+            QVERIFY2(!control->testAttribute(Qt::WA_SetFont), qPrintable(control->objectName()));
+            const QFontInfo fuente(control->font());
+            QCOMPARE(fuente.family(), deLaCaja.family());
+            QCOMPARE(fuente.pixelSize(), deLaCaja.pixelSize());
+        }
 }
 
 void PruebaFrmPadre::arranque() {
@@ -54,11 +98,12 @@ void PruebaFrmPadre::arranque() {
     QVERIFY(datos.isVisible());
     QCOMPARE(datos.windowTitle(), QString("Datos necesarios"));
     QCOMPARE(datos.mdiArea(), &padre.Area());
+    // The form's figures at the layout scale, centred in the main window's unscaled size.
     const QRectF hijo = EnTwips(datos.geometry());
-    COMPARAR_TWIPS(hijo.width(), 6255);
-    COMPARAR_TWIPS(hijo.height(), 4870);
-    COMPARAR_TWIPS(hijo.top(), 3025);
-    COMPARAR_TWIPS(hijo.left(), 4452.5);
+    COMPARAR_TWIPS(hijo.width(), 6255 * K());
+    COMPARAR_TWIPS(hijo.height(), 4870 * K());
+    COMPARAR_TWIPS(hijo.top(), (10920 - 4870 * K()) / 2);
+    COMPARAR_TWIPS(hijo.left(), (15160 - 6255 * K()) / 2);
     // The results form does not exist before the first calculation.
     QVERIFY(!padre.findChild<FrmResultados*>());
 }
@@ -76,10 +121,10 @@ void PruebaFrmPadre::resultadosCentradosEnCadaCalculo() {
     QCOMPARE(resultados.windowTitle(), QString("Resultados"));
     const auto comprobar = [&] {
         const QRectF r = EnTwips(resultados.geometry());
-        COMPARAR_TWIPS(r.width(), 10000);
-        COMPARAR_TWIPS(r.height(), 6225);
-        COMPARAR_TWIPS(r.top(), 2347.5);
-        COMPARAR_TWIPS(r.left(), 2580);
+        COMPARAR_TWIPS(r.width(), 10000 * K());
+        COMPARAR_TWIPS(r.height(), 6225 * K());
+        COMPARAR_TWIPS(r.top(), (10920 - 6225 * K()) / 2);
+        COMPARAR_TWIPS(r.left(), (15160 - 10000 * K()) / 2);
     };
     comprobar();
 
@@ -172,6 +217,23 @@ void PruebaFrmPadre::cerrarLaVentanaNoPregunta() {
     QVERIFY(!programa->padre->isVisible());
     QVERIFY(programa->mensajes->preguntas.isEmpty());
     QVERIFY(programa->mensajes->avisos.isEmpty());
+}
+
+void PruebaFrmPadre::iconoDelPrograma() {
+    // Its own icon at every size drawn, from the program's resources, on the main window and on
+    // both forms in place of the toolkit's logo.
+    const QIcon icono = programa->padre->windowIcon();
+    QCOMPARE(icono.availableSizes().size(), 7);
+    for (const int lado : {16, 24, 32, 48, 64, 128, 256}) {
+        const auto formato = QImage::Format_ARGB32_Premultiplied;
+        const QImage esperada =
+            QImage(QString(":/icono/pretensado-%1.png").arg(lado)).convertToFormat(formato);
+        QCOMPARE(esperada.size(), QSize(lado, lado));
+        QCOMPARE(icono.pixmap(QSize(lado, lado)).toImage().convertToFormat(formato), esperada);
+    }
+    programa->Calcular();
+    QCOMPARE(programa->Datos().windowIcon().cacheKey(), icono.cacheKey());
+    QCOMPARE(programa->Resultados().windowIcon().cacheKey(), icono.cacheKey());
 }
 
 QTEST_MAIN(PruebaFrmPadre)

@@ -72,10 +72,10 @@ void PruebaFrmResultados::lugares() {
     else
         QCOMPARE(widget->parentWidget()->objectName(), contenedor);
     const QRectF r = EnTwips(widget->geometry());
-    COMPARAR_TWIPS(r.left(), lugar.left());
-    COMPARAR_TWIPS(r.top(), lugar.top());
-    COMPARAR_TWIPS(r.width(), lugar.width());
-    COMPARAR_TWIPS(r.height(), lugar.height());
+    COMPARAR_TWIPS(r.left(), lugar.left() * K());
+    COMPARAR_TWIPS(r.top(), lugar.top() * K());
+    COMPARAR_TWIPS(r.width(), lugar.width() * K());
+    COMPARAR_TWIPS(r.height(), lugar.height() * K());
 }
 
 void PruebaFrmResultados::rotulos_data() {
@@ -210,32 +210,32 @@ void PruebaFrmResultados::ordenDeTabulacion() {
 void PruebaFrmResultados::esquina_data() {
     QTest::addColumn<QSizeF>("interior");
     QTest::addColumn<QPointF>("salir");
-    QTest::addColumn<QPointF>("volver");
-    QTest::newRow("diseñado") << QSizeF(9885, 5715) << QPointF(8650, 5200) << QPointF(7415, 5200);
-    QTest::newRow("mayor") << QSizeF(12000, 7500) << QPointF(10765, 6985) << QPointF(9530, 6985);
-    QTest::newRow("menor que los botones")
-        << QSizeF(1500, 300) << QPointF(265, -215) << QPointF(-970, -215);
+    QTest::newRow("diseñado") << QSizeF(9885, 5715) << QPointF(8650, 5200);
+    QTest::newRow("mayor") << QSizeF(12000, 7500) << QPointF(10765, 6985);
+    QTest::newRow("menor que los botones") << QSizeF(1500, 300) << QPointF(265, -215);
 }
 
 void PruebaFrmResultados::esquina() {
     QFETCH(QSizeF, interior);
     QFETCH(QPointF, salir);
-    QFETCH(QPointF, volver);
     FrmResultados& formulario = Formulario();
     const QSize marco = formulario.size() - formulario.widget()->size();
     formulario.resize(TamanoDeTwips(interior.width(), interior.height()) + marco);
     QCOMPARE(formulario.widget()->size(), TamanoDeTwips(interior.width(), interior.height()));
     const QRectF rSalir = EnTwips(programa->Control(formulario, "CmdSalir")->geometry());
     const QRectF rVolver = EnTwips(programa->Control(formulario, "CmdVolver")->geometry());
-    COMPARAR_TWIPS(rSalir.left(), salir.x());
-    COMPARAR_TWIPS(rSalir.top(), salir.y());
-    COMPARAR_TWIPS(rVolver.left(), volver.x());
-    COMPARAR_TWIPS(rVolver.top(), volver.y());
-    COMPARAR_TWIPS(rSalir.width(), 1215);
-    // The drawing area keeps its size and nothing else moves.
+    COMPARAR_TWIPS(rSalir.left(), salir.x() * K());
+    COMPARAR_TWIPS(rSalir.top(), salir.y() * K());
+    // Back stands 20 twips to the left of Exit, as wide as it was made (at k = 1: 7415 when
+    // designed, 9530 larger, -970 smaller), on the same line.
+    COMPARAR_TWIPS(rVolver.left(), rSalir.left() - 20 * K() - rVolver.width());
+    QCOMPARE(rVolver.top(), rSalir.top());
+    COMPARAR_TWIPS(rSalir.width(), 1215 * K());
+    // The drawing area grows by what the form has beyond its designed size, and never shrinks.
+    const QSize mas = (formulario.size() - TamanoDeTwips(10000, 6225)).expandedTo(QSize(0, 0));
     const QRectF pic = EnTwips(programa->Control(formulario, "PicGrafico")->geometry());
-    COMPARAR_TWIPS(pic.width(), 5160);
-    COMPARAR_TWIPS(pic.height(), 4440);
+    COMPARAR_TWIPS(pic.width(), 5160 * K() + mas.width() * TwipsPorPixel());
+    COMPARAR_TWIPS(pic.height(), 4440 * K() + mas.height() * TwipsPorPixel());
 }
 
 QTEST_MAIN(PruebaFrmResultados)

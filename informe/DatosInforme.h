@@ -1,0 +1,34 @@
+// What a report is made of: the data form's entries, the design and its results, the diagram as
+// drawn, the design file and the time; everything the report needs, without the forms.
+#pragma once
+
+#include "ArchivoDiseno.h"
+#include "Calculos.h"
+#include "DatosDiseno.h"
+#include "Diagrama.h"
+
+#include <QDateTime>
+#include <QSizeF>
+#include <QString>
+#include <vector>
+
+namespace pretensado {
+
+// The diagram as the drawing area holds it: its segments in twips from the inner top-left
+// corner, and the inner size in twips that the fit used.
+struct DibujoDiagrama {
+    std::vector<Segmento> Segmentos;
+    QSizeF TamanoTwips;
+};
+
+// One complete calculation as the forms show it.
+struct DatosInforme {
+    TextosDiseno Textos;        // the data form's entries as they stand, by their controls' names
+    DatosDiseno Diseno;         // the record the calculation read from those texts
+    TextosResultado Resultados; // the eight result fields' texts
+    DibujoDiagrama Diagrama;
+    QString Archivo; // the design file's path or name; empty when the design has none
+    QDateTime Fecha; // when the report is made
+};
+
+} // namespace pretensado

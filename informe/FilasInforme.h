@@ -1,0 +1,31 @@
+// The named rows of a report, shared by the page and the clipboard text: each datum and result
+// with its name, its text as the form shows it, its value with the decimal comma and its unit.
+#pragma once
+
+#include "DatosInforme.h"
+
+#include <QString>
+#include <vector>
+
+namespace pretensado {
+
+struct FilaInforme {
+    QString Nombre;
+    QString Texto; // as the form shows it
+    QString Valor; // as the calculation read it, with the decimal comma
+    QString Unidad;
+};
+
+struct SeccionInforme {
+    QString Titulo;
+    std::vector<FilaInforme> Filas;
+};
+
+// Momentos, Material and Geometría, as the data form groups them.
+std::vector<SeccionInforme> SeccionesDatos(const DatosInforme& d);
+// fctk and the two factors on the force.
+SeccionInforme SeccionCalculo(const DatosInforme& d);
+// The force range and the two vertices.
+std::vector<SeccionInforme> SeccionesResultados(const DatosInforme& d);
+
+} // namespace pretensado

@@ -1,0 +1,33 @@
+// The report of a calculation: one A4 page in Spanish with the data, the results and the
+// diagram in vector form, painted by one function for the PDF file and for the printer.
+#pragma once
+
+#include "DatosInforme.h"
+#include "Esperado.h"
+
+#include <QString>
+#include <optional>
+
+class QPainter;
+class QPrinter;
+class QRectF;
+
+namespace pretensado {
+
+// For the file dialog of "Exportar informe PDF…".
+inline constexpr char FiltroInforme[] = "Documentos PDF (*.pdf)";
+
+// Paints the page into hoja, the whole sheet in the painter's units: the A4 layout is scaled
+// uniformly to fit the sheet and centred on it. A drawing that ComprobarDibujo refuses leaves the
+// diagram out.
+void PintarInforme(QPainter& p, const QRectF& hoja, const DatosInforme& d);
+
+// Writes the report as a one-page A4 PDF at ruta, through a temporary file renamed into place:
+// a failure leaves whatever was at ruta as it was.
+std::optional<Fallo> ExportarInformePdf(const QString& ruta, const DatosInforme& d);
+
+// Prints the report on the printer as its dialog left it, on the whole sheet; the printer is
+// left set to print the whole sheet.
+std::optional<Fallo> ImprimirInforme(QPrinter& impresora, const DatosInforme& d);
+
+} // namespace pretensado

@@ -1,0 +1,25 @@
+// Writes the report of the data form's defaults as a PDF file and, when asked, the diagram as
+// pictures (.png at ratio 2, .svg), for the README and for looking at them.
+#include "ImagenDiagrama.h"
+#include "Informe.h"
+#include "InformePrueba.h"
+
+#include <QGuiApplication>
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    QGuiApplication aplicacion(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "uso: ejemplo_informe informe.pdf [diagrama.png|diagrama.svg]...\n");
+        return 2;
+    }
+    const pretensado::DatosInforme informe = pretensado::prueba::InformePorDefecto();
+    auto fallo = pretensado::ExportarInformePdf(QString::fromLocal8Bit(argv[1]), informe);
+    for (int i = 2; i < argc && !fallo; ++i)
+        fallo = pretensado::GuardarDiagrama(QString::fromLocal8Bit(argv[i]), informe.Diagrama, 2);
+    if (fallo) {
+        std::fprintf(stderr, "%s\n", fallo->Mensaje.c_str());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,457 @@
+// The report of the defaults read back from its PDF (text and picture), printing to a PDF
+// printer against the export, the clipboard's text, the diagram as image and SVG, and the
+// failures of each.
+#include "ColorQt.h"
+#include "ImagenDiagrama.h"
+#include "Informe.h"
+#include "InformePrueba.h"
+#include "Leyenda.h"
+#include "PicGrafico.h"
+#include "TextoResultados.h"
+#include "Twips.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <cmath>
+#include <map>
+
+namespace pretensado {
+namespace {
+
+QString Utf8(std::string_view texto) {
+    return QString::fromUtf8(texto.data(), qsizetype(texto.size()));
+}
+
+// Runs one of poppler's tools and returns what it wrote; a tool that fails fails the test.
+QByteArray Ejecutar(const QString& programa, const QStringList& argumentos) {
+    QProcess proceso;
+    proceso.start(programa, argumentos);
+    if (!proceso.waitForFinished(30000) || proceso.exitStatus() != QProcess::NormalExit ||
+        proceso.exitCode() != 0)
+        qFatal("%s %s: %s", qPrintable(programa), qPrintable(argumentos.join(' ')),
+               proceso.readAllStandardError().constData());
+    return proceso.readAllStandardOutput();
+}
+
+// The PDF's text with its layout, so that a row's name, value and unit stay on one line.
+QString TextoPdf(const QString& pdf) {
+    return QString::fromUtf8(Ejecutar(PDFTOTEXT, {"-layout", "-enc", "UTF-8", pdf, "-"}));
+}
+
+// The first page as a picture at the given resolution.
+QImage PaginaPdf(const QString& pdf, int ppp) {
+    const QString base = pdf + QStringLiteral("-pagina");
+    Ejecutar(PDFTOPPM, {"-r", QString::number(ppp), "-png", "-singlefile", pdf, base});
+    return QImage(base + ".png").convertToFormat(QImage::Format_RGB32);
+}
+
+QByteArray Leer(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QColor ColorDe(const Segmento& s) {
+    return s.color ? ColorDeBgr(*s.color) : QColor(Qt::black);
+}
+
+// A line of the SVG: its ends in the drawing's pixels and its stroke colour.
+struct LineaSvg {
+    QPointF a, b;
+    QColor color;
+};
+
+// The SVG generator writes each line as a two-point polyline inside a group that carries the pen.
+std::vector<LineaSvg> LineasSvg(const QByteArray& svg) {
+    std::vector<LineaSvg> lineas;
+    std::vector<QColor> pilaColor{QColor(Qt::black)};
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const auto trazo = xml.attributes().value("stroke");
+            pilaColor.push_back(trazo.isEmpty() ? pilaColor.back() : QColor(trazo.toString()));
+            if (xml.name() == QLatin1String("polyline")) {
+                const QStringList puntos = xml.attributes().value("points").toString().split(
+                    QRegularExpression("[ ,]+"), Qt::SkipEmptyParts);
+                if (puntos.size() == 4)
+                    lineas.push_back({QPointF(puntos[0].toDouble(), puntos[1].toDouble()),
+                                      QPointF(puntos[2].toDouble(), puntos[3].toDouble()),
+                                      pilaColor.back()});
+            }
+        } else if (xml.isEndElement()) {
+            pilaColor.pop_back();
+        }
+    }
+    if (xml.hasError())
+        qFatal("SVG mal formado: %s", qPrintable(xml.errorString()));
+    return lineas;
+}
+
+// Distance from p to the infinite line through the segment, in pixels.
+double DistanciaARecta(QPointF p, const Segmento& s) {
+    const QPointF a(s.x1 / 15, s.y1 / 15), b(s.x2 / 15, s.y2 / 15);
+    const QPointF ab = b - a;
+    return std::abs(ab.x() * (p.y() - a.y()) - ab.y() * (p.x() - a.x())) /
+           std::hypot(ab.x(), ab.y());
+}
+
+// Pixels of each colour in a picture.
+std::map<QRgb, int> Recuento(const QImage& img) {
+    std::map<QRgb, int> n;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            ++n[img.pixel(x, y) | 0xFF000000];
+    return n;
+}
+
+} // namespace
+
+class PruebaInforme : public QObject {
+    Q_OBJECT
+
+private:
+    const DatosInforme informe_ = prueba::InformePorDefecto();
+    QTemporaryDir carpeta_;
+
+    QString Ruta(const QString& nombre) const { return carpeta_.filePath(nombre); }
+
+    QString Exportar(const QString& nombre, const DatosInforme& d) {
+        const QString ruta = Ruta(nombre);
+        const auto fallo = ExportarInformePdf(ruta, d);
+        if (fallo)
+            qFatal("%s", fallo->Mensaje.c_str());
+        return ruta;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(carpeta_.isValid());
+        QCOMPARE(TwipsPorPixel(), 15.0);
+        QCOMPARE(informe_.Diagrama.Segmentos.size(), std::size_t(7));
+    }
+
+    // Each datum and result on one line with its name and unit, as the fields show them.
+    void pdfConLosDatosYLosResultados() {
+        const QString texto = TextoPdf(Exportar("informe.pdf", informe_));
+        QCOMPARE(texto.count('\f'), 1); // one page
+
+        const TextosResultado& r = informe_.Resultados;
+        struct Fila {
+            QString nombre, valor, unidad;
+        };
+        const Fila filas[] = {
+            {"M1", informe_.Textos.TxtM1, "KN·m"},
+            {"Mk,frec", informe_.Textos.TxtMkfrec, "KN·m"},
+            {"fck", informe_.Textos.Cmbfck, "MPa"},
+            {"Día j para tesar", informe_.Textos.TxtDia, "días"},
+            {"Cemento", "Endurecimiento rápido", ""},
+            {"fck,j", informe_.Textos.Txtfckj, "MPa"},
+            {"vsup", informe_.Textos.Txtvsup, "m"},
+            {"vinf", informe_.Textos.Txtvinf, "m"},
+            {"csup", informe_.Textos.Txtcsup, "m"},
+            {"cinf", informe_.Textos.Txtcinf, "m"},
+            {"Inerc.", informe_.Textos.TxtInerc, "m⁴"},
+            {"e0", informe_.Textos.Txte0, "m"},
+            {"fctk", "2,456", "MPa"},
+            {"Factor en vacío", "1,1", ""},
+            {"Factor en servicio", "0,9", ""},
+            {"Pmáx", Utf8(r.TxtPmax), "KN"},
+            {"Pmín", Utf8(r.TxtPmin), "KN"},
+            {"Incr.", Utf8(r.TxtDiferencia), "KN"},
+            {"Incr. relativo", Utf8(r.TxtDifPorc), "%"},
+            {"P1_2", Utf8(r.TxtP12), "KN"},
+            {"e1_2", Utf8(r.Txte12), "m"},
+            {"P2_3", Utf8(r.TxtP23), "KN"},
+            {"e2_3", Utf8(r.Txte23), "m"},
+        };
+        for (const Fila& f : filas) {
+            const QRegularExpression fila("(^|  )" + QRegularExpression::escape(f.nombre) + " +" +
+                                              QRegularExpression::escape(f.valor) +
+                                              (f.unidad.isEmpty()
+                                                   ? QString("( |$)")
+                                                   : " +" + QRegularExpression::escape(f.unidad)),
+                                          QRegularExpression::MultilineOption);
+            QVERIFY2(fila.match(texto).hasMatch(), qPrintable(f.nombre + " " + f.valor));
+        }
+        for (const QString& t :
+             {QString("Informe de cálculo del pretensado"), QString("3 de junio de 2025, 14:05"),
+              QString("Diseño: viga-puente.pretensado"), QString("Diagrama de diseño"),
+              Utf8(RotuloEjeMomentos), Utf8(RotuloEjeFuerzas), QString("excentricidad máxima")})
+            QVERIFY2(texto.contains(t), qPrintable(t));
+        for (const EntradaLeyenda& e : Leyenda)
+            QVERIFY2(texto.contains(Utf8(e.Texto)), qPrintable(Utf8(e.Texto)));
+    }
+
+    // Without a design file the page names none; "No corta" and the empty range fields show
+    // without a unit.
+    void pdfSinArchivoYSinCorte() {
+        DatosInforme d = informe_;
+        d.Archivo.clear();
+        d.Resultados.TxtPmax = TextoNoCorta;
+        d.Resultados.TxtPmin.clear();
+        const QString texto = TextoPdf(Exportar("sin-archivo.pdf", d));
+        QVERIFY(!texto.contains("Diseño:"));
+        QVERIFY(QRegularExpression("Pmáx +No corta *$", QRegularExpression::MultilineOption)
+                    .match(texto)
+                    .hasMatch());
+        QVERIFY(QRegularExpression("Pmín *$", QRegularExpression::MultilineOption)
+                    .match(texto)
+                    .hasMatch());
+    }
+
+    // The page as poppler draws it: A4, white, the diagram's five colours in vector lines wide
+    // enough to show solid, and text in black.
+    void paginaComoImagen() {
+        const QImage pagina = PaginaPdf(Exportar("imagen.pdf", informe_), 100);
+        QCOMPARE(pagina.size(), QSize(827, 1170)); // 210 × 297 mm at 100 dpi, rounded up
+        if (qEnvironmentVariableIsSet("PRETENSADO_CAPTURA"))
+            pagina.save(qEnvironmentVariable("PRETENSADO_CAPTURA"));
+        const std::map<QRgb, int> n = Recuento(pagina);
+        QVERIFY(n.at(QColor(Qt::white).rgb()) > pagina.width() * pagina.height() / 2);
+        QVERIFY(n.at(QColor(Qt::black).rgb()) > 2000);
+        for (Color c : {ColorRecta1, ColorRecta2, ColorRecta3, ColorRecta4, ColorExcentricidad}) {
+            const auto i = n.find(ColorDeBgr(c).rgb());
+            // Each side is some centimetres long; its legend stroke alone is 1 cm.
+            QVERIFY2(i != n.end() && i->second > 200, qPrintable(ColorDeBgr(c).name()));
+        }
+    }
+
+    // The same painting on a PDF printer: the same text and, drawn by poppler, the same page.
+    void imprimirComoExportar() {
+        const QString exportado = Exportar("exportado.pdf", informe_);
+        QPrinter impresora(QPrinter::HighResolution);
+        impresora.setOutputFormat(QPrinter::PdfFormat);
+        impresora.setOutputFileName(Ruta("impreso.pdf"));
+        impresora.setPageSize(QPageSize(QPageSize::A4));
+        const auto fallo = ImprimirInforme(impresora, informe_);
+        QVERIFY2(!fallo, fallo ? fallo->Mensaje.c_str() : "");
+        QCOMPARE(TextoPdf(impresora.outputFileName()), TextoPdf(exportado));
+
+        // Both at the printer's high resolution: poppler draws the very same pixels.
+        QCOMPARE(PaginaPdf(impresora.outputFileName(), 100), PaginaPdf(exportado, 100));
+    }
+
+    // On other paper the A4 page is scaled to fit: nothing is cut off.
+    void imprimirEnCartaCabeEntero() {
+        QPrinter impresora(QPrinter::HighResolution);
+        impresora.setOutputFormat(QPrinter::PdfFormat);
+        impresora.setOutputFileName(Ruta("carta.pdf"));
+        impresora.setPageSize(QPageSize(QPageSize::Letter));
+        QVERIFY(!ImprimirInforme(impresora, informe_));
+        const QString texto = TextoPdf(impresora.outputFileName());
+        QVERIFY(texto.contains("Informe de cálculo del pretensado"));
+        QVERIFY(texto.contains(Utf8(Leyenda.back().Texto)));
+        QVERIFY(texto.contains("excentricidad máxima"));
+    }
+
+    void textoDelPortapapeles() {
+        QCOMPARE(TextoResultados(informe_), QString("M1\t900\tKN·m\n"
+                                                    "Mk,frec\t1750\tKN·m\n"
+                                                    "fck\t40\tMPa\n"
+                                                    "Día j para tesar\t8\tdías\n"
+                                                    "Cemento\tEndurecimiento rápido\t\n"
+                                                    "fck,j\t30,48\tMPa\n"
+                                                    "vsup\t0,6\tm\n"
+                                                    "vinf\t0,6\tm\n"
+                                                    "csup\t0,199\tm\n"
+                                                    "cinf\t0,199\tm\n"
+                                                    "Inerc.\t0,086\tm⁴\n"
+                                                    "e0\t0,5\tm\n"
+                                                    "fctk\t2,456\tMPa\n"
+                                                    "Factor en vacío\t1,1\t\n"
+                                                    "Factor en servicio\t0,9\t\n"
+                                                    "Pmáx\t2718,21\tKN\n"
+                                                    "Pmín\t2222,14\tKN\n"
+                                                    "Incr.\t496,07\tKN\n"
+                                                    "Incr. relativo\t18,25\t%\n"
+                                                    "P1_2\t5987,39\tKN\n"
+                                                    "e1_2\t0,336\tm\n"
+                                                    "P2_3\t12761,16\tKN\n"
+                                                    "e2_3\t0,052\tm\n"));
+    }
+
+    // The values as the calculation read them, always with the decimal comma, whatever was typed.
+    void portapapelesConComa() {
+        TextosDatos t = prueba::TextosPorDefecto();
+        t.Txtvsup = "0,65";
+        t.Txte0 = ".45";
+        DatosInforme d = informe_;
+        d.Textos.Txtvsup = "0,65";
+        d.Textos.Txte0 = ".45";
+        d.Textos.TxtDia = "10.5";
+        d.Textos.ChkCemento = false;
+        d.Diseno = *LeerDatos(t);
+        const QString texto = TextoResultados(d);
+        QVERIFY(texto.contains("\nvsup\t0,65\tm\n"));
+        QVERIFY(texto.contains("\ne0\t0,45\tm\n"));
+        QVERIFY(texto.contains("\nDía j para tesar\t10,5\tdías\n"));
+        QVERIFY(texto.contains("\nCemento\tEndurecimiento normal\t\n"));
+        QVERIFY(!QRegularExpression("\\d\\.\\d").match(texto).hasMatch());
+    }
+
+    // The seven segments, each in its colour, cut to the area but on its own line.
+    void svgConLosSieteSegmentos() {
+        const Esperado<QByteArray> svg = SvgDiagrama(informe_.Diagrama);
+        QVERIFY(svg);
+        const std::vector<LineaSvg> lineas = LineasSvg(*svg);
+        QCOMPARE(lineas.size(), std::size_t(7));
+        const QRectF area(0, 0, prueba::AnchoArea / 15, prueba::AltoArea / 15);
+        for (const Segmento& s : informe_.Diagrama.Segmentos) {
+            const auto propia = std::find_if(lineas.begin(), lineas.end(), [&](const LineaSvg& l) {
+                return l.color == ColorDe(s) && DistanciaARecta(l.a, s) < 0.01 &&
+                       DistanciaARecta(l.b, s) < 0.01;
+            });
+            QVERIFY2(propia != lineas.end(), qPrintable(ColorDe(s).name()));
+            QVERIFY(area.adjusted(-2, -2, 2, 2).contains(propia->a));
+            QVERIFY(area.adjusted(-2, -2, 2, 2).contains(propia->b));
+            QVERIFY(QLineF(propia->a, propia->b).length() > 20);
+        }
+        QVERIFY(svg->contains("<title>Diagrama de diseño</title>"));
+        QVERIFY(svg->contains("width=\"90.4875mm\"")); // 5130 twips
+    }
+
+    // The picture at ratio 1 is the screen's drawing area, pixel for pixel.
+    void imagenComoLaPantalla() {
+        PicGrafico pic;
+        pic.resize(344, 296); // the results form's area, 5160 × 4440 twips with its border
+        QCOMPARE(pic.ScaleWidth(), prueba::AnchoArea);
+        const ResultadoDiseno r = CalcularResultados(informe_.Diseno)->Resultado;
+        QVERIFY(DibujarDiagrama(pic, informe_.Diseno, r));
+        const QImage pantalla =
+            pic.grab(pic.contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
+        const Esperado<QImage> imagen = ImagenDiagrama(informe_.Diagrama, 1);
+        QVERIFY(imagen);
+        QCOMPARE(imagen->size(), QSize(342, 294));
+        QCOMPARE(*imagen, pantalla);
+    }
+
+    // At ratio 2: twice the pixels, said in the image, lines two pixels wide.
+    void imagenADosPixelesPorPunto() {
+        const Esperado<QImage> imagen = ImagenDiagrama(informe_.Diagrama, 2);
+        QVERIFY(imagen);
+        QCOMPARE(imagen->size(), QSize(684, 588));
+        QCOMPARE(imagen->devicePixelRatio(), 2.0);
+        QCOMPARE(imagen->dotsPerMeterX(), 7559); // 192 dpi
+        const std::map<QRgb, int> n = Recuento(*imagen);
+        QCOMPARE(n.size(), std::size_t(7)); // white, black and five colours, nothing mixed
+        // The P·e axis is the vertical segment: two pixels wide across any row it crosses.
+        const auto eje =
+            std::find_if(informe_.Diagrama.Segmentos.begin(), informe_.Diagrama.Segmentos.end(),
+                         [](const Segmento& s) { return !s.color && s.x1 == s.x2; });
+        QVERIFY(eje != informe_.Diagrama.Segmentos.end());
+        const int fila = 50, x = int(std::floor(eje->x1 / 15 * 2));
+        int negros = 0;
+        for (int i = x - 4; i <= x + 4; ++i)
+            negros += imagen->pixelColor(i, fila) == QColor(Qt::black);
+        QCOMPARE(negros, 2);
+    }
+
+    void guardarDiagrama() {
+        const QString png = Ruta("diagrama.png"), svg = Ruta("diagrama.svg");
+        QVERIFY(!GuardarDiagrama(png, informe_.Diagrama, 2));
+        QImage leida(png);
+        QCOMPARE(leida.size(), QSize(684, 588));
+        QCOMPARE(leida.dotsPerMeterX(), 7559); // the screen's size in a document
+        leida.setDevicePixelRatio(2);          // a PNG file does not keep it
+        QCOMPARE(leida.convertToFormat(QImage::Format_RGB32),
+                 ImagenDiagrama(informe_.Diagrama, 2)->convertToFormat(QImage::Format_RGB32));
+        QVERIFY(!GuardarDiagrama(svg, informe_.Diagrama, 2));
+        QCOMPARE(Leer(svg), *SvgDiagrama(informe_.Diagrama));
+    }
+
+    // Every failure is a Spanish message, and the file that was there stays as it was.
+    void fallosAlGuardarElDiagrama_data() {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<bool>("sinDibujo");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("extensión") << "diagrama.jpg" << false << "ha de acabar en .png o en .svg";
+        QTest::newRow("carpeta") << "carpeta.png" << false << "es una carpeta";
+        QTest::newRow("sin carpeta") << "no-existe/diagrama.svg" << false
+                                     << "No se ha podido escribir el diagrama «diagrama.svg»";
+        QTest::newRow("sin dibujo") << "vacio.png" << true << "No hay diagrama";
+    }
+    void fallosAlGuardarElDiagrama() {
+        QFETCH(QString, nombre);
+        QFETCH(bool, sinDibujo);
+        QFETCH(QString, mensaje);
+        QVERIFY(QDir(carpeta_.path()).mkpath("carpeta.png"));
+        const QString ruta = Ruta(nombre);
+        const bool existia = QFileInfo::exists(ruta);
+        DibujoDiagrama dibujo = informe_.Diagrama;
+        if (sinDibujo)
+            dibujo.Segmentos.clear();
+        const auto fallo = GuardarDiagrama(ruta, dibujo, 1);
+        QVERIFY(fallo);
+        QVERIFY2(QString::fromStdString(fallo->Mensaje).contains(mensaje), fallo->Mensaje.c_str());
+        QCOMPARE(QFileInfo::exists(ruta), existia);
+    }
+
+    void fallosDelInforme_data() {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<bool>("sinDibujo");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("sin carpeta")
+            << "no-existe/informe.pdf" << false
+            << "No se ha podido escribir el informe «informe.pdf»; si el archivo ya existía, "
+               "sigue como estaba.";
+        QTest::newRow("carpeta") << "carpeta.pdf" << false
+                                 << "No se ha podido escribir el informe «carpeta.pdf»: es una "
+                                    "carpeta.";
+        QTest::newRow("sin cálculo")
+            << "previo.pdf" << true << "No hay informe que hacer: falta un cálculo completo.";
+    }
+    void fallosDelInforme() {
+        QFETCH(QString, nombre);
+        QFETCH(bool, sinDibujo);
+        QFETCH(QString, mensaje);
+        QVERIFY(QDir(carpeta_.path()).mkpath("carpeta.pdf"));
+        const QString ruta = Ruta(nombre);
+        // A file that was there before keeps its bytes.
+        if (nombre == "previo.pdf") {
+            QFile previo(ruta);
+            QVERIFY(previo.open(QIODevice::WriteOnly));
+            previo.write("antes");
+        }
+        const QByteArray antes = Leer(ruta);
+        const bool existia = QFileInfo::exists(ruta);
+        DatosInforme d = informe_;
+        if (sinDibujo)
+            d.Diagrama.Segmentos.clear();
+        const auto fallo = ExportarInformePdf(ruta, d);
+        QVERIFY(fallo);
+        QCOMPARE(QString::fromStdString(fallo->Mensaje), mensaje);
+        QCOMPARE(QFileInfo::exists(ruta), existia);
+        QCOMPARE(Leer(ruta), antes);
+    }
+
+    void fallosAlImprimir() {
+        QPrinter impresora(QPrinter::HighResolution);
+        impresora.setOutputFormat(QPrinter::PdfFormat);
+        impresora.setOutputFileName(Ruta("no-existe/impreso.pdf"));
+        const auto fallo = ImprimirInforme(impresora, informe_);
+        QVERIFY(fallo);
+        QCOMPARE(QString::fromStdString(fallo->Mensaje),
+                 QString("No se ha podido imprimir el informe en «impreso.pdf»."));
+
+        DatosInforme sinCalculo = informe_;
+        sinCalculo.Diagrama.Segmentos.clear();
+        impresora.setOutputFileName(Ruta("impreso.pdf"));
+        const auto sinDibujo = ImprimirInforme(impresora, sinCalculo);
+        QVERIFY(sinDibujo);
+        QCOMPARE(QString::fromStdString(sinDibujo->Mensaje),
+                 QString("No hay informe que hacer: falta un cálculo completo."));
+        QVERIFY(!QFileInfo::exists(Ruta("impreso.pdf")));
+    }
+};
+
+} // namespace pretensado
+
+QTEST_MAIN(pretensado::PruebaInforme)
+#include "PruebaInforme.moc"
