@@ -42,6 +42,7 @@ bash "$raiz/scripts/probar_instalacion.sh" "$build"
 etapa "Rendimiento (cifras, sin umbral)"
 "$build/bench/banco_lote" --benchmark_min_time=0.1
 "$build/bench/banco_calculo" --benchmark_min_time=0.1
+"$build/bench/banco_pantalla" --benchmark_min_time=0.1
 bash "$raiz/scripts/medir_arranque.sh" "$build" 5
 
 etapa "Compilación con sanitizers (address, undefined, float-cast-overflow, float-divide-by-zero)"
