@@ -1,5 +1,6 @@
 // Program start: the main window and the event loop until the program ends.
 #include "FrmPadre.h"
+#include "Icono.h"
 #include "SalirAlPintar.h"
 #include "VersionPretensado.h"
 
@@ -26,6 +27,8 @@ int main(int argc, char* argv[]) {
     QTranslator traduccionQt;
     if (traduccionQt.load("qtbase_es", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         aplicacion.installTranslator(&traduccionQt);
+    // Before any window: the child forms' title bars take it, not the toolkit's own menu icon.
+    QApplication::setWindowIcon(pretensado::IconoPrograma());
     pretensado::FrmPadre padre;
     pretensado::SalirAlPintar salir(padre);
     salir.InstalarSiSePide();

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
@@ -18,6 +19,14 @@ QString Archivo(int lado) {
     return QString(":/icono/pretensado-%1.png").arg(lado);
 }
 
+// By the built-in PNG reader named, without asking every image plugin whether it reads the file,
+// which would load them all.
+QPixmap Leer(int lado) {
+    QImageReader lector(Archivo(lado), "png");
+    lector.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(lector.read());
+}
+
 // Chooses the picture as a set of pictures of several sizes does: the smallest at least as large
 // as asked, else the largest; scales it down to fit, and derives the other modes by the style.
 class MotorIcono : public QIconEngine {
@@ -25,7 +34,7 @@ public:
     QPixmap pixmap(const QSize& tamano, QIcon::Mode modo, QIcon::State) override {
         const std::size_t i = Indice(tamano);
         if (!leidas_[i])
-            leidas_[i] = QPixmap(Archivo(LadosIcono[i]));
+            leidas_[i] = Leer(LadosIcono[i]);
         QPixmap pm = *leidas_[i];
         if (pm.isNull())
             return pm;
