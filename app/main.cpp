@@ -1,4 +1,5 @@
 // Program start: the main window and the event loop until the program ends.
+#include "DocumentoDiseno.h"
 #include "FrmPadre.h"
 #include "Icono.h"
 #include "SalirAlPintar.h"
@@ -33,5 +34,8 @@ int main(int argc, char* argv[]) {
     pretensado::SalirAlPintar salir(padre);
     salir.InstalarSiSePide();
     padre.show();
+    // pretensado FILE opens that design; a file that is not one gives its message and the
+    // defaults stay.
+    padre.Documento().AbrirDeLineaDeOrdenes(QApplication::arguments());
     return aplicacion.exec();
 }

@@ -37,11 +37,13 @@ FrmResultados& CalculoPretensado::Resultados() {
                 &CalculoPretensado::MostrarLectura);
         connect(&frmResultados_->Grafico(), &PicGrafico::Redimensionado, this,
                 &CalculoPretensado::Reajustar);
+        emit ResultadosCreados(*frmResultados_);
     }
     return *frmResultados_;
 }
 
 void CalculoPretensado::Calcular() {
+    emit CalculoEmpezado();
     // The strength on the tensioning day of the entries on screen, before anything is read.
     if (const std::optional<Fallo> fallo = frmDatos_->FckjAlDia())
         return frmDatos_->EnfocarCampo(fallo->Control);
@@ -69,6 +71,7 @@ void CalculoPretensado::Calcular() {
     escala_ = *escala;
     dibujado_ = datos_;
     resultados.EscribirResultados(calculo->Textos);
+    emit CalculoCompleto(calculo->Textos);
 }
 
 void CalculoPretensado::Volver() {

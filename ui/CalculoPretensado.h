@@ -42,6 +42,12 @@ public:
 signals:
     // Exit was confirmed: the program ends.
     void Terminar();
+    // The first calculation has created the results form.
+    void ResultadosCreados(QWidget& formulario);
+    // A calculation starts: the results on screen are no longer sure to be the entries'.
+    void CalculoEmpezado();
+    // A calculation has ended complete, with these texts in the result fields.
+    void CalculoCompleto(const TextosResultado& textos);
 
 private:
     void MostrarFallo(const Fallo& fallo);

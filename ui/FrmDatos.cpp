@@ -60,6 +60,15 @@ constexpr std::pair<std::string TextosDatos::*, const char*> CamposDeTextos[] = 
     {&TextosDatos::Txte0, "Txte0"},
 };
 
+// The texts of a design by the form's controls; the strength list's text and the box are apart.
+constexpr std::pair<QString TextosDiseno::*, const char*> CamposDeDiseno[] = {
+    {&TextosDiseno::TxtM1, "TxtM1"},       {&TextosDiseno::TxtMkfrec, "TxtMkfrec"},
+    {&TextosDiseno::TxtDia, "TxtDia"},     {&TextosDiseno::Txtfckj, "Txtfckj"},
+    {&TextosDiseno::Txtvsup, "Txtvsup"},   {&TextosDiseno::Txtvinf, "Txtvinf"},
+    {&TextosDiseno::Txtcsup, "Txtcsup"},   {&TextosDiseno::Txtcinf, "Txtcinf"},
+    {&TextosDiseno::TxtInerc, "TxtInerc"}, {&TextosDiseno::Txte0, "Txte0"},
+};
+
 } // namespace
 
 std::span<const Control> FrmDatos::Tabla() {
@@ -104,6 +113,11 @@ FrmDatos::FrmDatos(Mensajes& mensajes, DatosDiseno& datos, QWidget* parent)
     connect(chkCemento_, &QCheckBox::clicked, this, &FrmDatos::RecalcularFckj);
     connect(cmbfck_, &QComboBox::activated, this, &FrmDatos::RecalcularFckj);
     connect(txtDia_, &CampoTexto::Saliendo, this, &FrmDatos::SalirDelDia);
+    for (const auto& [texto, nombre] : CamposDeDiseno)
+        connect(&Hijo<QLineEdit>(Interior(), nombre), &QLineEdit::textChanged, this,
+                &FrmDatos::DisenoCambiado);
+    connect(cmbfck_, &QComboBox::editTextChanged, this, &FrmDatos::DisenoCambiado);
+    connect(chkCemento_, &QCheckBox::toggled, this, &FrmDatos::DisenoCambiado);
 
     FijarOrdenTabulacion(interior, {"TxtM1", "TxtMkfrec", "Cmbfck", "TxtDia", "ChkCemento",
                                     "Txtfckj", "Txtvsup", "Txtvinf", "Txtcsup", "Txtcinf",
@@ -161,20 +175,6 @@ std::optional<Fallo> FrmDatos::FckjAlDia() {
     return fallo;
 }
 
-void FrmDatos::PonerTextos(const TextosDatos& textos, const QString& dia, bool cementoRapido) {
-    for (const auto& [texto, nombre] : CamposDeTextos)
-        if (texto != &TextosDatos::Txtfckj)
-            Hijo<QLineEdit>(Interior(), nombre).setText(Texto(textos.*texto));
-    cmbfck_->setEditText(Texto(textos.Cmbfck));
-    txtDia_->setText(dia);
-    chkCemento_->setChecked(cementoRapido);
-    // Nothing on screen is the user's yet: the strength follows the entries, then the design's
-    // own text stands where it differs.
-    txtfckj_->setText(fckjCalculado_);
-    FckjAlDia();
-    txtfckj_->setText(Texto(textos.Txtfckj));
-}
-
 void FrmDatos::SalirDelDia(Qt::FocusReason razon) {
     // Leaving the day field, not the window or into a menu, evaluates it, edited or not.
     if (MueveElFoco() || razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason ||
@@ -189,6 +189,30 @@ TextosDatos FrmDatos::Textos() const {
         t.*texto = Hijo<QLineEdit>(Interior(), nombre).text().toStdString();
     t.Cmbfck = cmbfck_->currentText().toStdString();
     return t;
+}
+
+TextosDiseno FrmDatos::Diseno() const {
+    TextosDiseno d;
+    for (const auto& [texto, nombre] : CamposDeDiseno)
+        d.*texto = Hijo<QLineEdit>(Interior(), nombre).text();
+    d.Cmbfck = cmbfck_->currentText();
+    d.ChkCemento = chkCemento_->isChecked();
+    return d;
+}
+
+void FrmDatos::PonerDiseno(const TextosDiseno& diseno) {
+    for (const auto& [texto, nombre] : CamposDeDiseno)
+        if (texto != &TextosDiseno::Txtfckj)
+            Hijo<QLineEdit>(Interior(), nombre).setText(diseno.*texto);
+    // The list's entry when the text is one of them, so that the list opens on it.
+    cmbfck_->setCurrentIndex(cmbfck_->findText(diseno.Cmbfck));
+    cmbfck_->setEditText(diseno.Cmbfck);
+    chkCemento_->setChecked(diseno.ChkCemento);
+    // Nothing on screen is the user's yet: the strength follows the entries, then the design's
+    // own text stands where it differs.
+    txtfckj_->setText(fckjCalculado_);
+    FckjAlDia();
+    txtfckj_->setText(diseno.Txtfckj);
 }
 
 QString FrmDatos::TextoE0() const {

@@ -1,6 +1,7 @@
 // The data form: the moments, the concrete and the section, and the button that calculates.
 #pragma once
 
+#include "ArchivoDiseno.h"
 #include "Controles.h"
 #include "DatosDiseno.h"
 #include "Esperado.h"
@@ -43,16 +44,21 @@ public:
     // to 9). A text typed into Txtfckj since its last computation is the user's and is kept.
     // The failure, already shown, when it cannot be worked out.
     std::optional<Fallo> FckjAlDia();
-    // Puts every text, the day and the box (a design read back), then works out the strength
-    // on the tensioning day as leaving the day field does; a Txtfckj that differs from it is
-    // kept as typed by hand.
-    void PonerTextos(const TextosDatos& textos, const QString& dia, bool cementoRapido);
+
+    // The design on the form: every text exactly as it stands, and the box.
+    TextosDiseno Diseno() const;
+    // Puts a design read back into the form: every text and the box, then the strength on the
+    // tensioning day worked out as leaving the day field does; where the design's Txtfckj
+    // differs from it, the design's text stays, as typed by hand.
+    void PonerDiseno(const TextosDiseno& diseno);
 
     // Focuses the field of that object name with its whole text selected (TxtM1 when none).
     void EnfocarCampo(const std::string& control);
 
 signals:
     void Calcular();
+    // A text of the design or the box has changed, by the user or the program.
+    void DisenoCambiado();
 
 private:
     // What the strength on the tensioning day is worked out from.

@@ -2,6 +2,9 @@
 #include "FrmPadre.h"
 
 #include "CalculoPretensado.h"
+#include "Comandos.h"
+#include "DocumentoDiseno.h"
+#include "EntregaResultados.h"
 #include "Escala.h"
 #include "FrmDatos.h"
 #include "FrmResultados.h"
@@ -10,6 +13,7 @@
 #include "Ventanas.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QMdiArea>
 #include <QScreen>
@@ -23,10 +27,10 @@ constexpr double MenosAlto = 600;       // screen height less the main window's 
 constexpr double AltoExtraDatos = 1000; // added to the two left-hand frames' heights
 } // namespace
 
-FrmPadre::FrmPadre(std::unique_ptr<Mensajes> mensajes, QWidget* parent)
-    : QMainWindow(parent), mensajes_(std::move(mensajes)) {
+FrmPadre::FrmPadre(std::unique_ptr<Mensajes> mensajes, std::unique_ptr<Dialogos> dialogos,
+                   QWidget* parent)
+    : QMainWindow(parent), mensajes_(std::move(mensajes)), dialogos_(std::move(dialogos)) {
     setObjectName("FrmPadre");
-    setWindowTitle("Optimización de Pretensado");
     // In place of the toolkit's logo; the run gives it to both forms.
     setWindowIcon(IconoPrograma());
     area_ = new QMdiArea;
@@ -52,6 +56,15 @@ void FrmPadre::Load() {
         EscalaQueCabe({FrmDatos::Tabla(), FrmResultados::Tabla()}, QApplication::font()));
     calculo_ = std::make_unique<CalculoPretensado>(*this, *area_, *mensajes_);
     connect(calculo_.get(), &CalculoPretensado::Terminar, this, &FrmPadre::Terminar);
+    // The title is the design's: the program's name, then its file.
+    documento_ =
+        std::make_unique<DocumentoDiseno>(*this, calculo_->Datos(), *mensajes_, *dialogos_);
+    entrega_ =
+        std::make_unique<EntregaResultados>(*this, *calculo_, *documento_, *mensajes_, *dialogos_);
+    comandos_ = std::make_unique<Comandos>(*this, *documento_, *entrega_, *mensajes_);
+    comandos_->AnadirAFormulario(calculo_->Datos());
+    connect(calculo_.get(), &CalculoPretensado::ResultadosCreados, comandos_.get(),
+            &Comandos::AnadirAFormulario);
     ColocarDatos();
 }
 
@@ -101,7 +114,17 @@ void FrmPadre::resizeEvent(QResizeEvent* event) {
     AjustarAlMarco();
 }
 
+void FrmPadre::closeEvent(QCloseEvent* event) {
+    if (documento_->PuedeDejarse())
+        event->accept();
+    else
+        event->ignore();
+}
+
 void FrmPadre::Terminar() {
+    // Called off at the question about unsaved changes, nothing ends.
+    if (!close())
+        return;
     // Every window closes and the event loop ends; nothing else runs.
     QApplication::closeAllWindows();
     QCoreApplication::quit();

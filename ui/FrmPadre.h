@@ -1,6 +1,7 @@
 // The main window: a multiple-document frame holding the data form and the results form.
 #pragma once
 
+#include "Dialogos.h"
 #include "Mensajes.h"
 
 #include <QMainWindow>
@@ -12,21 +13,30 @@ class QMdiArea;
 namespace pretensado {
 
 class CalculoPretensado;
+class Comandos;
+class DocumentoDiseno;
+class EntregaResultados;
 
 class FrmPadre : public QMainWindow {
     Q_OBJECT
 public:
     // Runs the Load: places the window on the screen and the data form in it, shown.
     explicit FrmPadre(std::unique_ptr<Mensajes> mensajes = std::make_unique<MensajesQt>(),
+                      std::unique_ptr<Dialogos> dialogos = std::make_unique<DialogosQt>(),
                       QWidget* parent = nullptr);
     ~FrmPadre() override;
 
     QMdiArea& Area() { return *area_; }
     CalculoPretensado& Calculo() { return *calculo_; }
+    DocumentoDiseno& Documento() { return *documento_; }
+    EntregaResultados& Entrega() { return *entrega_; }
+    Comandos& Ordenes() { return *comandos_; }
 
 protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Every way out of the program passes here and asks about unsaved changes.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void Load();
@@ -37,7 +47,11 @@ private:
 
     std::unique_ptr<Mensajes> mensajes_;
     QMdiArea* area_ = nullptr;
+    std::unique_ptr<Dialogos> dialogos_;
     std::unique_ptr<CalculoPretensado> calculo_;
+    std::unique_ptr<DocumentoDiseno> documento_;
+    std::unique_ptr<EntregaResultados> entrega_;
+    std::unique_ptr<Comandos> comandos_;
     // The outer rectangle that the Load chose, in pixels, until the window manager's frame
     // is known and the inner size has been made to match it.
     QRect exterior_;

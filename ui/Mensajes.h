@@ -5,13 +5,20 @@
 
 namespace pretensado {
 
+// The answer to a question that can also be called off.
+enum class Respuesta { Si, No, Cancelar };
+
 class Mensajes {
 public:
     virtual ~Mensajes() = default;
-    // A notice with a single OK button.
+    // A notice with a single OK button; the text is shown as it is, never as markup.
     virtual void Aviso(const QString& titulo, const QString& texto) = 0;
     // A question with Yes and No, Yes the default; true on Yes.
     virtual bool Pregunta(const QString& titulo, const QString& texto) = 0;
+    // A question with Yes, No and Cancel, Yes the default; Escape and the close box cancel.
+    virtual Respuesta PreguntaConCancelar(const QString& titulo, const QString& texto) = 0;
+    // The help: rich text with a single OK button.
+    virtual void Ayuda(const QString& titulo, const QString& html) = 0;
 };
 
 // The real boxes: modal, without an icon, over the active window.
@@ -19,6 +26,8 @@ class MensajesQt : public Mensajes {
 public:
     void Aviso(const QString& titulo, const QString& texto) override;
     bool Pregunta(const QString& titulo, const QString& texto) override;
+    Respuesta PreguntaConCancelar(const QString& titulo, const QString& texto) override;
+    void Ayuda(const QString& titulo, const QString& html) override;
 };
 
 } // namespace pretensado

@@ -55,6 +55,13 @@ public:
         preguntas.push_back({titulo, texto});
         return std::uniform_int_distribution<int>(0, 9)(azar_) == 0;
     }
+    Respuesta PreguntaConCancelar(const QString& titulo, const QString& texto) override {
+        preguntas.push_back({titulo, texto});
+        return static_cast<Respuesta>(std::uniform_int_distribution<int>(0, 2)(azar_));
+    }
+    void Ayuda(const QString& titulo, const QString& texto) override {
+        avisos.push_back({titulo, texto});
+    }
     struct Caja {
         QString titulo, texto;
     };

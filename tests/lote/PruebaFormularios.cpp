@@ -28,6 +28,12 @@ public:
         avisos.append({titulo, texto});
     }
     bool Pregunta(const QString&, const QString&) override { return false; }
+    Respuesta PreguntaConCancelar(const QString&, const QString&) override {
+        return Respuesta::Cancelar;
+    }
+    void Ayuda(const QString& titulo, const QString& texto) override {
+        avisos.append({titulo, texto});
+    }
     QList<QPair<QString, QString>> avisos;
 };
 

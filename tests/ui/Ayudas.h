@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CalculoPretensado.h"
+#include "DialogosPrueba.h"
 #include "FrmDatos.h"
 #include "FrmPadre.h"
 #include "FrmResultados.h"
@@ -16,12 +17,14 @@
 #include <cmath>
 #include <memory>
 
-// A started program whose boxes are recorded, not shown.
+// A started program whose boxes and file dialogs are recorded, not shown.
 struct Programa {
     Programa() {
         auto seam = std::make_unique<MensajesPrueba>();
         mensajes = seam.get();
-        padre = std::make_unique<pretensado::FrmPadre>(std::move(seam));
+        auto archivos = std::make_unique<DialogosPrueba>();
+        dialogos = archivos.get();
+        padre = std::make_unique<pretensado::FrmPadre>(std::move(seam), std::move(archivos));
         padre->show();
     }
     pretensado::FrmDatos& Datos() { return padre->Calculo().Datos(); }
@@ -34,6 +37,7 @@ struct Programa {
     void Calcular() { Control<QAbstractButton>(Datos(), "CmdCalcular")->click(); }
 
     MensajesPrueba* mensajes = nullptr;
+    DialogosPrueba* dialogos = nullptr;
     std::unique_ptr<pretensado::FrmPadre> padre;
 };
 

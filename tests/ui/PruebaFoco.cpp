@@ -28,8 +28,8 @@ private slots:
     void mismasEntradasMismosResultados_data();
     void mismasEntradasMismosResultados();
     void fckjEscritoAManoSeConserva();
-    void ponerTextos_data();
-    void ponerTextos();
+    void ponerDiseno_data();
+    void ponerDiseno();
     void ventanaActivadaDeNuevoNoSelecciona();
     void cerrarDatos_data();
     void cerrarDatos();
@@ -199,7 +199,7 @@ void PruebaFoco::fckjEscritoAManoSeConserva() {
     QCOMPARE(programa->Resultado("TxtP12")->text(), QString::fromStdString(calculo->Textos.TxtP12));
 }
 
-void PruebaFoco::ponerTextos_data() {
+void PruebaFoco::ponerDiseno_data() {
     QTest::addColumn<QString>("dia");
     QTest::addColumn<QString>("fckj");
     QTest::addColumn<QString>("diaDespues");
@@ -221,16 +221,17 @@ void PruebaFoco::ponerTextos_data() {
 
 // A design put into the form as a whole: the strength follows its entries as leaving the day
 // field does, and its own text stands where it differs.
-void PruebaFoco::ponerTextos() {
+void PruebaFoco::ponerDiseno() {
     QFETCH(QString, dia);
     QFETCH(QString, fckj);
     QFETCH(QString, diaDespues);
     QFETCH(QString, fckjDespues);
     QFETCH(int, avisos);
-    TextosDatos textos = programa->Datos().Textos();
-    textos.TxtM1 = "950";
-    textos.Txtfckj = fckj.toStdString();
-    programa->Datos().PonerTextos(textos, dia, true);
+    TextosDiseno diseno = programa->Datos().Diseno();
+    diseno.TxtM1 = "950";
+    diseno.TxtDia = dia;
+    diseno.Txtfckj = fckj;
+    programa->Datos().PonerDiseno(diseno);
 
     QCOMPARE(programa->mensajes->avisos.size(), avisos);
     QCOMPARE(programa->Campo("TxtM1")->text(), QString("950"));

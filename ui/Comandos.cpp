@@ -1,0 +1,152 @@
+// The design's commands, the forms' context menus and the help box.
+#include "Comandos.h"
+
+#include "DocumentoDiseno.h"
+#include "EntregaResultados.h"
+#include "FrmResultados.h"
+#include "Mensajes.h"
+#include "VersionPretensado.h"
+
+#include <QAction>
+#include <QMdiSubWindow>
+#include <QWidget>
+
+namespace pretensado {
+
+namespace {
+
+// The forms' own keys, which no action carries, as the help lists them.
+struct TeclaFija {
+    QKeyCombination tecla;
+    const char* nombre; // the key's name where the toolkit's is not the keyboard's
+    const char* orden;
+};
+constexpr TeclaFija TeclasDeFormularios[] = {
+    {Qt::Key_Return, "Intro", "Calcular, en los datos"},
+    {Qt::ALT | Qt::Key_C, nullptr, "Calcular"},
+    {Qt::ALT | Qt::Key_V, nullptr, "Volver a los datos, en los resultados"},
+    {Qt::ALT | Qt::Key_S, nullptr, "Salir, en los resultados"},
+};
+
+QString SinAdornos(QString texto) {
+    return texto.remove('&').remove(QChar(0x2026));
+}
+
+} // namespace
+
+Comandos::Comandos(QWidget& ventana, DocumentoDiseno& documento, EntregaResultados& entrega,
+                   Mensajes& mensajes)
+    : mensajes_(mensajes) {
+    QAction* abrir = Crear(ventana, diseno_, "AccAbrir", "&Abrir diseño…", Qt::CTRL | Qt::Key_O,
+                           "abrir un diseño guardado");
+    QAction* guardar =
+        Crear(ventana, diseno_, "AccGuardar", "&Guardar diseño", Qt::CTRL | Qt::Key_S,
+              "guardar el diseño en su archivo (la primera vez pide un nombre)");
+    QAction* guardarComo =
+        Crear(ventana, diseno_, "AccGuardarComo", "Guardar diseño &como…",
+              Qt::CTRL | Qt::SHIFT | Qt::Key_S, "guardar el diseño con otro nombre");
+    QAction* ayuda = Crear(ventana, diseno_, "AccAyuda", "A&yuda", Qt::Key_F1, "esta ayuda");
+    connect(abrir, &QAction::triggered, &documento, &DocumentoDiseno::Abrir);
+    connect(guardar, &QAction::triggered, &documento, &DocumentoDiseno::Guardar);
+    connect(guardarComo, &QAction::triggered, &documento, &DocumentoDiseno::GuardarComo);
+    connect(ayuda, &QAction::triggered, this, &Comandos::MostrarAyuda);
+    // The window's own list gives the shortcuts wherever the focus is in it.
+    ventana.addActions(diseno_);
+
+    const std::pair<QAction*, void (EntregaResultados::*)()> deResultados[] = {
+        {Crear(ventana, resultados_, "AccExportarInforme", "&Exportar informe PDF…",
+               Qt::CTRL | Qt::Key_E, "el informe del cálculo en una página A4, en PDF"),
+         &EntregaResultados::ExportarInformePdf},
+        {Crear(ventana, resultados_, "AccImprimir", "&Imprimir…", Qt::CTRL | Qt::Key_P,
+               "el mismo informe, en la impresora que se elija"),
+         &EntregaResultados::Imprimir},
+        {Crear(ventana, resultados_, "AccCopiarResultados", "Copiar &resultados",
+               Qt::CTRL | Qt::SHIFT | Qt::Key_C,
+               "los datos y los resultados, para pegarlos en una hoja de cálculo"),
+         &EntregaResultados::CopiarResultados},
+        {Crear(ventana, resultados_, "AccCopiarDiagrama", "Copiar &diagrama", {},
+               "el diagrama como imagen"),
+         &EntregaResultados::CopiarDiagrama},
+        {Crear(ventana, resultados_, "AccGuardarDiagrama", "Guardar diagrama co&mo…", {},
+               "el diagrama en un archivo PNG o SVG"),
+         &EntregaResultados::GuardarDiagramaComo},
+    };
+    for (const auto& [accion, orden] : deResultados) {
+        // Only where the results are, and only for results of the entries.
+        accion->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        accion->setEnabled(entrega.Disponible());
+        connect(accion, &QAction::triggered, &entrega, orden);
+        connect(&entrega, &EntregaResultados::DisponibleCambiado, accion, &QAction::setEnabled);
+    }
+}
+
+QAction* Comandos::Crear(QWidget& ventana, QList<QAction*>& lista, const char* nombre,
+                         const QString& texto, const QKeySequence& tecla, const QString& ayuda) {
+    // Children of the window, where the tests find them by name.
+    auto* accion = new QAction(texto, &ventana);
+    accion->setObjectName(QLatin1String(nombre));
+    accion->setShortcut(tecla);
+    accion->setShortcutContext(Qt::WindowShortcut);
+    accion->setShortcutVisibleInContextMenu(true);
+    accion->setWhatsThis(ayuda);
+    lista.append(accion);
+    return accion;
+}
+
+void Comandos::AnadirAFormulario(QWidget& formulario) {
+    // A child window's menu belongs to its inner area: its title bar keeps the system menu.
+    auto* ventana = qobject_cast<QMdiSubWindow*>(&formulario);
+    QWidget* fondo = ventana && ventana->widget() ? ventana->widget() : &formulario;
+    fondo->setContextMenuPolicy(Qt::ActionsContextMenu);
+    fondo->addActions(diseno_);
+    if (qobject_cast<FrmResultados*>(&formulario)) {
+        auto* separador = new QAction(fondo);
+        separador->setSeparator(true);
+        fondo->addAction(separador);
+        fondo->addActions(resultados_);
+    }
+}
+
+QString Comandos::TextoTecla(const QKeySequence& tecla) {
+    // As the menus show it, in the toolkit's translation when it is installed.
+    return tecla.toString(QKeySequence::NativeText);
+}
+
+QString Comandos::TextoAyuda() const {
+    QString teclas;
+    const auto fila = [&teclas](const QString& tecla, const QString& orden) {
+        teclas += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
+                      .arg(tecla.toHtmlEscaped(), orden.toHtmlEscaped());
+    };
+    for (const TeclaFija& t : TeclasDeFormularios)
+        fila(t.nombre ? QString::fromUtf8(t.nombre) : TextoTecla(t.tecla),
+             QString::fromUtf8(t.orden));
+    for (const QAction* accion : diseno_)
+        fila(TextoTecla(accion->shortcut()),
+             SinAdornos(accion->text()) + QStringLiteral(": ") + accion->whatsThis());
+    for (const QAction* accion : resultados_)
+        fila(accion->shortcut().isEmpty() ? QStringLiteral("menú") : TextoTecla(accion->shortcut()),
+             SinAdornos(accion->text()) + QStringLiteral(": ") + accion->whatsThis() +
+                 QStringLiteral(", en los resultados tras un cálculo completo"));
+    return QStringLiteral(
+               "<h3>%1 %2</h3>"
+               "<p>Predimensiona la fuerza de pretensado de una sección de viga de hormigón "
+               "pretensado. Con la geometría de la sección, los dos momentos y el hormigón, "
+               "traza las cuatro rectas de tensión límite en el plano P – P·e y da el intervalo "
+               "de fuerzas de pretensado admisible con el tendón en la excentricidad máxima, dos "
+               "vértices del cuadrilátero admisible y el diagrama de diseño.</p>"
+               "<p><b>Unidades:</b> fuerzas en kN, momentos en kN·m, longitudes en m, inercia en "
+               "m⁴, resistencias en MPa.</p>"
+               "<p><b>Números:</b> con coma o con punto decimal: «0,6», «0.6» y «.6» valen lo "
+               "mismo. El punto nunca separa miles: «1.750» es 1,75.</p>"
+               "<p><b>Teclas</b></p><table cellspacing=\"4\">%3</table>"
+               "<p>Con el botón derecho sobre el fondo de una ventana o sobre el diagrama se abre "
+               "un menú con estas órdenes.</p>")
+        .arg(DocumentoDiseno::NombrePrograma(), QLatin1String(VersionPretensado), teclas);
+}
+
+void Comandos::MostrarAyuda() {
+    mensajes_.Ayuda(QStringLiteral("Ayuda de ") + DocumentoDiseno::NombrePrograma(), TextoAyuda());
+}
+
+} // namespace pretensado

@@ -1,0 +1,108 @@
+// Opening and saving the design of the data form, and the title that shows its file.
+#include "DocumentoDiseno.h"
+
+#include "Dialogos.h"
+#include "FrmDatos.h"
+#include "Mensajes.h"
+#include "Texto.h"
+
+#include <QFileInfo>
+#include <QWidget>
+
+namespace pretensado {
+
+namespace {
+const QString TituloAbrir = QStringLiteral("Abrir diseño");
+const QString TituloGuardar = QStringLiteral("Guardar diseño");
+} // namespace
+
+DocumentoDiseno::DocumentoDiseno(QWidget& ventana, FrmDatos& datos, Mensajes& mensajes,
+                                 Dialogos& dialogos)
+    : QObject(&ventana), ventana_(ventana), datos_(datos), mensajes_(mensajes),
+      dialogos_(dialogos) {
+    connect(&datos_, &FrmDatos::DisenoCambiado, this, &DocumentoDiseno::ActualizarTitulo);
+    ActualizarTitulo();
+}
+
+QString DocumentoDiseno::NombrePrograma() {
+    return QStringLiteral("Optimización de Pretensado");
+}
+
+bool DocumentoDiseno::Guardar() {
+    return archivo_ ? GuardarEn(archivo_->Ruta) : GuardarComo();
+}
+
+bool DocumentoDiseno::GuardarComo() {
+    QString filtro = QString::fromUtf8(FiltroDiseno);
+    const QString ruta =
+        dialogos_.ArchivoParaGuardar(&ventana_, TituloGuardar, Inicio(), filtro, filtro);
+    if (ruta.isEmpty())
+        return false;
+    return GuardarEn(ConExtensionDiseno(ruta));
+}
+
+bool DocumentoDiseno::GuardarEn(const QString& ruta) {
+    const TextosDiseno textos = datos_.Diseno();
+    if (const std::optional<Fallo> fallo = GuardarDiseno(ruta, textos)) {
+        mensajes_.Aviso(TituloGuardar, Texto(fallo->Mensaje));
+        return false;
+    }
+    archivo_ = DisenoEnArchivo{QFileInfo(ruta).absoluteFilePath(), textos};
+    ultimaCarpeta_ = QFileInfo(ruta).absolutePath();
+    ActualizarTitulo();
+    return true;
+}
+
+void DocumentoDiseno::Abrir() {
+    if (!PuedeDejarse())
+        return;
+    const QString ruta = dialogos_.ArchivoParaAbrir(&ventana_, TituloAbrir, Inicio(),
+                                                    QString::fromUtf8(FiltroDiseno));
+    if (!ruta.isEmpty())
+        AbrirRuta(ruta);
+}
+
+bool DocumentoDiseno::AbrirRuta(const QString& ruta) {
+    const Esperado<TextosDiseno> leido = AbrirDiseno(ruta);
+    if (!leido) {
+        mensajes_.Aviso(TituloAbrir, Texto(leido.error().Mensaje));
+        return false;
+    }
+    // The file's texts, not the form's: a day corrected on the way in is a change to keep.
+    archivo_ = DisenoEnArchivo{QFileInfo(ruta).absoluteFilePath(), *leido};
+    ultimaCarpeta_ = QFileInfo(ruta).absolutePath();
+    datos_.PonerDiseno(*leido);
+    ActualizarTitulo();
+    return true;
+}
+
+void DocumentoDiseno::AbrirDeLineaDeOrdenes(const QStringList& argumentos) {
+    // The first is the program itself.
+    if (argumentos.size() >= 2)
+        AbrirRuta(argumentos.at(1));
+}
+
+bool DocumentoDiseno::PuedeDejarse() {
+    if (!HayCambiosSinGuardar(archivo_, datos_.Diseno()))
+        return true;
+    switch (mensajes_.PreguntaConCancelar(QFileInfo(archivo_->Ruta).fileName(),
+                                          QStringLiteral("¿Guardar los cambios?"))) {
+    case Respuesta::Si:
+        return Guardar();
+    case Respuesta::No:
+        return true;
+    case Respuesta::Cancelar:
+        break;
+    }
+    return false;
+}
+
+void DocumentoDiseno::ActualizarTitulo() {
+    ventana_.setWindowTitle(TituloConArchivo(NombrePrograma(), archivo_, datos_.Diseno()));
+}
+
+QString DocumentoDiseno::Inicio() const {
+    return archivo_ ? archivo_->Ruta : ultimaCarpeta_;
+}
+
+} // namespace pretensado

@@ -1,0 +1,62 @@
+// The design on the data form as a document: the file it came from or was saved to, the main
+// window's title with its mark, opening, saving, and the question before unsaved changes go.
+#pragma once
+
+#include "CambiosDiseno.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QWidget;
+
+namespace pretensado {
+
+class Dialogos;
+class FrmDatos;
+class Mensajes;
+
+class DocumentoDiseno : public QObject {
+    Q_OBJECT
+public:
+    // ventana gets the title and is the parent of the dialogs; the title follows every change
+    // of the data form from now on.
+    DocumentoDiseno(QWidget& ventana, FrmDatos& datos, Mensajes& mensajes, Dialogos& dialogos);
+
+    // The file of the design, if it came from one or was saved.
+    const std::optional<DisenoEnArchivo>& Archivo() const { return archivo_; }
+
+    // Saves to the design's file, or asks for a name when it has none. True when written.
+    bool Guardar();
+    // Asks for a name and saves there. True when written.
+    bool GuardarComo();
+    // Asks whether to keep the changes, then for a file, and opens it.
+    void Abrir();
+    // Opens the design in the file at ruta. A file that is not a design is refused with its
+    // message and the data form stays as it was. True when opened.
+    bool AbrirRuta(const QString& ruta);
+    // The program's command line: "pretensado FILE" opens that design.
+    void AbrirDeLineaDeOrdenes(const QStringList& argumentos);
+    // Whether the design may be left: true when it has no unsaved changes, or the user answers
+    // "¿Guardar los cambios?" with No, or with Sí and it is saved; false on Cancelar.
+    bool PuedeDejarse();
+
+    // The program's name, the first part of the title.
+    static QString NombrePrograma();
+
+private:
+    bool GuardarEn(const QString& ruta);
+    void ActualizarTitulo();
+    // Where a file dialog starts: the design's file, or the folder of the last one used.
+    QString Inicio() const;
+
+    QWidget& ventana_;
+    FrmDatos& datos_;
+    Mensajes& mensajes_;
+    Dialogos& dialogos_;
+    std::optional<DisenoEnArchivo> archivo_;
+    QString ultimaCarpeta_;
+};
+
+} // namespace pretensado

@@ -1,0 +1,146 @@
+// The report, printing, the clipboard and the diagram's pictures of the last complete calculation.
+#include "EntregaResultados.h"
+
+#include "CalculoPretensado.h"
+#include "Dialogos.h"
+#include "DocumentoDiseno.h"
+#include "FrmDatos.h"
+#include "FrmResultados.h"
+#include "ImagenDiagrama.h"
+#include "Informe.h"
+#include "Mensajes.h"
+#include "PicGrafico.h"
+#include "Texto.h"
+#include "TextoResultados.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QWidget>
+
+namespace pretensado {
+
+namespace {
+const QString TituloExportar = QStringLiteral("Exportar informe PDF");
+const QString TituloImprimir = QStringLiteral("Imprimir");
+const QString TituloCopiarDiagrama = QStringLiteral("Copiar diagrama");
+const QString TituloGuardarDiagrama = QStringLiteral("Guardar diagrama");
+} // namespace
+
+EntregaResultados::EntregaResultados(QWidget& ventana, CalculoPretensado& calculo,
+                                     DocumentoDiseno& documento, Mensajes& mensajes,
+                                     Dialogos& dialogos)
+    : ventana_(ventana), calculo_(calculo), documento_(documento), mensajes_(mensajes),
+      dialogos_(dialogos) {
+    connect(&calculo_, &CalculoPretensado::CalculoEmpezado, this, &EntregaResultados::Caducado);
+    connect(&calculo_, &CalculoPretensado::CalculoCompleto, this, &EntregaResultados::Completo);
+    // A design opened over the results leaves them belonging to other entries.
+    connect(&calculo_.Datos(), &FrmDatos::DisenoCambiado, this, &EntregaResultados::Caducado);
+}
+
+void EntregaResultados::Completo(const TextosResultado& textos) {
+    DatosInforme d;
+    d.Textos = calculo_.Datos().Diseno();
+    d.Diseno = calculo_.Diseno();
+    d.Resultados = textos;
+    completo_ = d;
+    emit DisponibleCambiado(true);
+}
+
+void EntregaResultados::Caducado() {
+    if (!completo_)
+        return;
+    completo_.reset();
+    emit DisponibleCambiado(false);
+}
+
+std::optional<DatosInforme> EntregaResultados::Informe() const {
+    if (!completo_)
+        return std::nullopt;
+    DatosInforme d = *completo_;
+    const PicGrafico& grafico = calculo_.Resultados().Grafico();
+    d.Diagrama.Segmentos = grafico.Dibujo();
+    d.Diagrama.TamanoTwips = QSizeF(grafico.ScaleWidth(), grafico.ScaleHeight());
+    if (const auto& archivo = documento_.Archivo())
+        d.Archivo = archivo->Ruta;
+    d.Fecha = QDateTime::currentDateTime();
+    return d;
+}
+
+QString EntregaResultados::NombreParaGuardar(const QString& titulo, const QString& filtros,
+                                             const QString& propuesto) {
+    QString filtro = filtros.section(QStringLiteral(";;"), 0, 0);
+    // Beside the design's file and after it, when it has one.
+    QString inicio = propuesto + '.' + ExtensionDeFiltro(filtro);
+    if (const auto& archivo = documento_.Archivo()) {
+        const QFileInfo info(archivo->Ruta);
+        inicio = info.dir().filePath(info.completeBaseName() + '.' + ExtensionDeFiltro(filtro));
+    }
+    QString ruta = dialogos_.ArchivoParaGuardar(&ventana_, titulo, inicio, filtros, filtro);
+    if (ruta.isEmpty())
+        return ruta;
+    const QString extension = QFileInfo(ruta).suffix().toLower();
+    bool conocida = false;
+    for (const QString& f : filtros.split(QStringLiteral(";;")))
+        conocida = conocida || extension == ExtensionDeFiltro(f);
+    if (!conocida)
+        ruta += '.' + ExtensionDeFiltro(filtro);
+    return ruta;
+}
+
+void EntregaResultados::ExportarInformePdf() {
+    const std::optional<DatosInforme> d = Informe();
+    if (!d)
+        return;
+    const QString ruta = NombreParaGuardar(TituloExportar, QString::fromUtf8(FiltroInforme),
+                                           QStringLiteral("informe"));
+    if (ruta.isEmpty())
+        return;
+    if (const std::optional<Fallo> fallo = pretensado::ExportarInformePdf(ruta, *d))
+        mensajes_.Aviso(TituloExportar, Texto(fallo->Mensaje));
+}
+
+void EntregaResultados::Imprimir() {
+    const std::optional<DatosInforme> d = Informe();
+    if (!d)
+        return;
+    QPrinter impresora(QPrinter::HighResolution);
+    impresora.setPageSize(QPageSize(QPageSize::A4));
+    if (!dialogos_.ElegirImpresora(&ventana_, impresora))
+        return;
+    if (const std::optional<Fallo> fallo = ImprimirInforme(impresora, *d))
+        mensajes_.Aviso(TituloImprimir, Texto(fallo->Mensaje));
+}
+
+void EntregaResultados::CopiarResultados() {
+    if (const std::optional<DatosInforme> d = Informe())
+        QApplication::clipboard()->setText(TextoResultados(*d));
+}
+
+void EntregaResultados::CopiarDiagrama() {
+    const std::optional<DatosInforme> d = Informe();
+    if (!d)
+        return;
+    const double ratio = calculo_.Resultados().Grafico().devicePixelRatioF();
+    const Esperado<QImage> imagen = ImagenDiagrama(d->Diagrama, ratio);
+    if (!imagen)
+        return mensajes_.Aviso(TituloCopiarDiagrama, Texto(imagen.error().Mensaje));
+    QApplication::clipboard()->setImage(*imagen);
+}
+
+void EntregaResultados::GuardarDiagramaComo() {
+    const std::optional<DatosInforme> d = Informe();
+    if (!d)
+        return;
+    const QString ruta = NombreParaGuardar(TituloGuardarDiagrama, QString::fromUtf8(FiltroDiagrama),
+                                           QStringLiteral("diagrama"));
+    if (ruta.isEmpty())
+        return;
+    const double ratio = calculo_.Resultados().Grafico().devicePixelRatioF();
+    if (const std::optional<Fallo> fallo = GuardarDiagrama(ruta, d->Diagrama, ratio))
+        mensajes_.Aviso(TituloGuardarDiagrama, Texto(fallo->Mensaje));
+}
+
+} // namespace pretensado
