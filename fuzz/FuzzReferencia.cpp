@@ -2,6 +2,7 @@
 // the program first wrote it (tests/referencia): the strength on the tensioning day, the design
 // record, the results with the eight texts, and the cursor read-out over the diagram must agree to
 // the last bit and character. Failures must agree in that both fail; their messages may differ.
+// The input's first eight bytes, taken as a double, also go through the rounded texts.
 //
 // Input: the lines of the calculation target (cement box, TxtM1, TxtMkfrec, Cmbfck, TxtDia,
 // Txtvsup, Txtvinf, Txtcsup, Txtcinf, TxtInerc, Txte0, then a text typed over Txtfckj), each taking
@@ -11,11 +12,14 @@
 #include "DatosDiseno.h"
 #include "Defectos.h"
 #include "Diagrama.h"
+#include "NumeroTexto.h"
 #include "TextosReferencia.h"
 
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -100,12 +104,36 @@ void CompararLectura(const EscalaGrafico& e, const std::string& textoE0) {
     }
 }
 
+// The rounded texts of any double, here the input's first eight bytes as one: the whole
+// calculation reaches only the values that designs give.
+void CompararDoble(const std::uint8_t* datos, std::size_t tamano) {
+    if (tamano < sizeof(double))
+        return;
+    double v = 0;
+    std::memcpy(&v, datos, sizeof v);
+    if (!std::isfinite(v))
+        return;
+    for (int decimales : {2, 3}) {
+        const std::string detalle = std::to_string(v) + " a " + std::to_string(decimales);
+        Comprobar(TextoPantallaRedondeado(v, decimales) ==
+                      referencia::TextoPantallaRedondeado(v, decimales),
+                  "el texto de pantalla redondeado es el de la referencia", detalle);
+        Comprobar(TextoInvarianteRedondeado(v, decimales) ==
+                      referencia::TextoInvarianteRedondeado(v, decimales),
+                  "el texto invariante redondeado es el de la referencia", detalle);
+        Comprobar(TextoPantallaReleido(v, decimales) ==
+                      referencia::TextoPantallaReleido(v, decimales),
+                  "el texto releído es el de la referencia", detalle);
+    }
+}
+
 } // namespace
 } // namespace pretensado::fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tamano) {
     using namespace pretensado;
     using namespace pretensado::fuzz;
+    CompararDoble(datos, tamano);
     const auto lineas = Lineas(std::string_view(reinterpret_cast<const char*>(datos), tamano));
     const auto linea = [&](std::size_t i, const std::string& porDefecto) {
         return i < lineas.size() ? std::string(lineas[i]) : porDefecto;
