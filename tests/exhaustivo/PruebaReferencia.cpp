@@ -1,5 +1,6 @@
 // Every float bit pattern: the faster rounded texts give exactly the texts of the compositions that
-// they replace, as the program first wrote them (tests/referencia).
+// they replace, and the number entry reads the program's texts exactly as the reference entry does
+// (tests/referencia).
 //
 // Each routine is monotone in the value within one sign: a larger value never shows a smaller
 // number. So over a run of neighbouring floats for which the faster routine gives one text, the
@@ -167,6 +168,46 @@ TEST(IgualQueReferencia, VerticeA2) {
 }
 TEST(IgualQueReferencia, VerticeA3) {
     CompararTodos(Releido<3>, ReleidoReferencia<3>);
+}
+
+// The number entry on the texts that the program writes: every float in display form (as a result
+// field is copied back into a field) and in invariant form (as the vertex fields read it back),
+// read by the entry and by the reference entry; the same bits or both nothing. The texts come from
+// the same routine for both, so that only the reading differs.
+Texto Bits(std::optional<float> v) {
+    return v ? std::optional(std::to_string(std::bit_cast<std::uint32_t>(*v))) : std::nullopt;
+}
+Texto BitsDoble(std::optional<double> v) {
+    return v ? std::optional(std::to_string(std::bit_cast<std::uint64_t>(*v))) : std::nullopt;
+}
+Texto LecturaPantalla(float v) {
+    return Bits(LeerNumero(TextoPantalla(v)));
+}
+Texto LecturaPantallaReferencia(float v) {
+    return Bits(referencia::LeerNumero(TextoPantalla(v)));
+}
+Texto LecturaInvariante(float v) {
+    return Bits(LeerNumero(TextoInvariante(v)));
+}
+Texto LecturaInvarianteReferencia(float v) {
+    return Bits(referencia::LeerNumero(TextoInvariante(v)));
+}
+Texto LecturaComa(float v) {
+    return BitsDoble(LeerNumeroComa(TextoPantalla(v)));
+}
+Texto LecturaComaReferencia(float v) {
+    return BitsDoble(referencia::LeerNumeroComa(TextoPantalla(v)));
+}
+
+TEST(IgualQueReferencia, LecturaDelTextoDePantalla) {
+    CompararTodos(LecturaPantalla, LecturaPantallaReferencia);
+}
+TEST(IgualQueReferencia, LecturaDelTextoInvariante) {
+    CompararTodos(LecturaInvariante, LecturaInvarianteReferencia);
+}
+// The strength list's reading, in double precision with the comma only.
+TEST(IgualQueReferencia, LecturaConComaDelTextoDePantalla) {
+    CompararTodos(LecturaComa, LecturaComaReferencia);
 }
 
 } // namespace
