@@ -2,7 +2,8 @@
 // the program first wrote it (tests/referencia): the strength on the tensioning day, the design
 // record, the results with the eight texts, and the cursor read-out over the diagram must agree to
 // the last bit and character. Failures must agree in that both fail; their messages may differ.
-// The input's first eight bytes, taken as a double, also go through the rounded texts.
+// The input's first eight bytes, taken as a double, also go through the rounded texts, and the
+// whole input and each line through the number entry.
 //
 // Input: the lines of the calculation target (cement box, TxtM1, TxtMkfrec, Cmbfck, TxtDia,
 // Txtvsup, Txtvinf, Txtcsup, Txtcinf, TxtInerc, Txte0, then a text typed over Txtfckj), each taking
@@ -20,6 +21,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -127,6 +129,16 @@ void CompararDoble(const std::uint8_t* datos, std::size_t tamano) {
     }
 }
 
+// Each line, as typed into a field, read by the number entry and by the reference entry.
+void CompararEntrada(std::string_view texto) {
+    const std::optional<float> a = LeerNumero(texto), b = referencia::LeerNumero(texto);
+    Comprobar(a.has_value() == b.has_value() && (!a || MismosBits(*a, *b)),
+              "la entrada lee como la referencia", texto);
+    const std::optional<double> c = LeerNumeroComa(texto), d = referencia::LeerNumeroComa(texto);
+    Comprobar(c.has_value() == d.has_value() && (!c || MismosBits(*c, *d)),
+              "la lista lee como la referencia", texto);
+}
+
 } // namespace
 } // namespace pretensado::fuzz
 
@@ -138,6 +150,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     const auto linea = [&](std::size_t i, const std::string& porDefecto) {
         return i < lineas.size() ? std::string(lineas[i]) : porDefecto;
     };
+    CompararEntrada(std::string_view(reinterpret_cast<const char*>(datos), tamano));
+    for (std::string_view l : lineas)
+        CompararEntrada(l);
     const bool cementoRapido = linea(0, "1") != "0";
     TextosDatos t = prueba::TextosPorDefecto();
     t.TxtM1 = linea(1, t.TxtM1);
