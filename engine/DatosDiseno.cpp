@@ -10,44 +10,43 @@
 namespace pretensado {
 namespace {
 
-using aritmetica::NoEsNumero;
+using aritmetica::TextoRechazado;
 
 constexpr double FactorServicioConstante = 0.9;
 constexpr float FactorVacioConstante = 1.1f;
-constexpr std::string_view EtiquetaFck = "fck(MPa)";
-constexpr std::string_view ControlFck = "Cmbfck";
+constexpr campos::Descripcion Fck = campos::Describir(campos::Campo::fck);
 
 // A number field: where its text comes from, where its value goes, and how the failure names it.
 struct Campo {
     std::string TextosDatos::*texto;
     float DatosDiseno::*destino;
-    std::string_view etiqueta;
-    std::string_view control;
+    campos::Campo campo;
 };
 
-// The fields before and after the strength list, each in the form's order.
+// The fields before and after the strength list, each in the order of reading.
 constexpr Campo Momentos[] = {
-    {&TextosDatos::TxtM1, &DatosDiseno::M1, "M1 (KN·m)", "TxtM1"},
-    {&TextosDatos::TxtMkfrec, &DatosDiseno::Mkfrec, "Mk,frec (KN·m)", "TxtMkfrec"},
-    {&TextosDatos::Txtfckj, &DatosDiseno::fckj, "fck,j(MPa)", "Txtfckj"},
+    {&TextosDatos::TxtM1, &DatosDiseno::M1, campos::Campo::M1},
+    {&TextosDatos::TxtMkfrec, &DatosDiseno::Mkfrec, campos::Campo::Mkfrec},
+    {&TextosDatos::Txtfckj, &DatosDiseno::fckj, campos::Campo::fckj},
 };
 constexpr Campo Geometria[] = {
-    {&TextosDatos::Txtvsup, &DatosDiseno::vsup, "vsup", "Txtvsup"},
-    {&TextosDatos::Txtvinf, &DatosDiseno::vinf, "vinf", "Txtvinf"},
-    {&TextosDatos::Txtcsup, &DatosDiseno::csup, "csup", "Txtcsup"},
-    {&TextosDatos::Txtcinf, &DatosDiseno::cinf, "cinf", "Txtcinf"},
-    {&TextosDatos::TxtInerc, &DatosDiseno::Inerc, "Inerc.", "TxtInerc"},
-    {&TextosDatos::Txte0, &DatosDiseno::e0, "e0", "Txte0"},
+    {&TextosDatos::Txtvsup, &DatosDiseno::vsup, campos::Campo::vsup},
+    {&TextosDatos::Txtvinf, &DatosDiseno::vinf, campos::Campo::vinf},
+    {&TextosDatos::Txtcsup, &DatosDiseno::csup, campos::Campo::csup},
+    {&TextosDatos::Txtcinf, &DatosDiseno::cinf, campos::Campo::cinf},
+    {&TextosDatos::TxtInerc, &DatosDiseno::Inerc, campos::Campo::Inerc},
+    {&TextosDatos::Txte0, &DatosDiseno::e0, campos::Campo::e0},
 };
 
 // Reads the fields into d in their order; the first that is no number ends the reading.
 Esperado<DatosDiseno> LeerCampos(DatosDiseno d, const TextosDatos& t,
                                  std::span<const Campo> campos) {
     for (const Campo& c : campos) {
-        const auto valor = LeerNumero(t.*c.texto);
-        if (!valor)
-            return NoEsNumero(c.etiqueta, c.control);
-        d.*c.destino = *valor;
+        const LecturaNumero<float> lectura = LeerNumeroConMotivo(t.*c.texto);
+        if (!lectura.valor)
+            return TextoRechazado(lectura, campos::Describir(c.campo).etiqueta,
+                                  campos::Describir(c.campo).control);
+        d.*c.destino = *lectura.valor;
     }
     return d;
 }
@@ -55,9 +54,10 @@ Esperado<DatosDiseno> LeerCampos(DatosDiseno d, const TextosDatos& t,
 } // namespace
 
 Esperado<double> LeerFck(std::string_view texto) {
-    if (const auto fck = LeerNumeroComa(texto))
-        return *fck;
-    return NoEsNumero(EtiquetaFck, ControlFck);
+    const LecturaNumero<double> lectura = LeerNumeroComaConMotivo(texto);
+    if (!lectura.valor)
+        return TextoRechazado(lectura, Fck.etiqueta, Fck.control);
+    return *lectura.valor;
 }
 
 double CalcularFctk(double fck) {
@@ -73,8 +73,8 @@ Esperado<DatosDiseno> LeerDatos(const TextosDatos& t) {
     if (!fck)
         return fck.error();
     if (*fck < 0)
-        return Fallo{"El valor de «" + std::string(EtiquetaFck) + "» no puede ser negativo.",
-                     std::string(ControlFck)};
+        return Fallo{"El valor de «" + std::string(Fck.etiqueta) + "» no puede ser negativo.",
+                     std::string(Fck.control)};
     DatosDiseno d = *momentos;
     d.fck = t.Cmbfck;
     d.fctk = CalcularFctk(*fck);

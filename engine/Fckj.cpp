@@ -20,10 +20,10 @@ double Coeficiente(float j, bool cementoRapido) {
 
 // The coefficient of the day's text, 0 outside days 3 to 28.
 Esperado<double> CoeficienteDelDia(std::string_view dia, bool cementoRapido) {
-    const auto j = LeerNumero(dia);
-    if (!j)
-        return NoEsNumero("Día j para tesar", "TxtDia");
-    return Coeficiente(*j, cementoRapido);
+    const LecturaNumero<float> j = LeerNumeroConMotivo(dia);
+    if (!j.valor)
+        return TextoRechazado(j, "Día j para tesar", "TxtDia");
+    return Coeficiente(*j.valor, cementoRapido);
 }
 
 // The unrounded strength for a coefficient of the day.

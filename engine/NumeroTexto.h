@@ -9,13 +9,36 @@
 namespace pretensado {
 
 // A text typed with "." or "," as the decimal separator, as a float correctly rounded.
-// The first "." becomes the decimal comma; then leading and trailing blanks, a leading "-" and a
-// comma with no digit before it are accepted. Anything else (empty, letters, exponents, a "." after
-// the comma, inf, nan, a value beyond float range) is no number.
+// What a paste brings is made plain first: the minus sign U+2212 is "-"; no-break and thin spaces
+// (U+00A0, U+2007, U+2009, U+202F) and a CR or LF at either end are blanks; zero-width and
+// direction marks (U+200B-U+200F, U+202A-U+202E, U+2066-U+2069, U+FEFF) are dropped. Then the first
+// "." becomes the decimal comma; leading and trailing blanks, a leading "-" and a comma with no
+// digit before it are accepted. Anything else (empty, letters, exponents, a "." after the comma, a
+// line break inside, digit grouping, inf, nan, a value beyond float range) is no number.
 std::optional<float> LeerNumero(std::string_view texto);
 
 // A text in the comma format as a double, without turning a "." into the comma (the strength list).
 std::optional<double> LeerNumeroComa(std::string_view texto);
+
+// Why a text gives no number.
+enum class Rechazo {
+    NoEsNumero,   // empty, letters, an exponent, a second separator...
+    SaltoDeLinea, // a CR or LF between the characters of the number
+    Agrupado,     // digits grouped in thousands, as in "1 750,5" or "1.750,5"
+    FueraDeRango, // larger in magnitude than the largest value of the precision
+    Diminuto,     // not zero, yet nearer zero than the smallest value of the precision
+};
+
+// A number read from a text, or why there is none.
+template <typename T> struct LecturaNumero {
+    std::optional<T> valor;
+    Rechazo rechazo = Rechazo::NoEsNumero; // meaningful without a value
+    std::string sinAgrupar;                // for Agrupado, the same number as typed here: "1750,5"
+};
+
+// LeerNumero and LeerNumeroComa, saying why a text is refused.
+LecturaNumero<float> LeerNumeroConMotivo(std::string_view texto);
+LecturaNumero<double> LeerNumeroComaConMotivo(std::string_view texto);
 
 // Rounds a finite value to the given number of decimals, a value exactly halfway going to the
 // even digit, and returns the nearest value of the same precision.

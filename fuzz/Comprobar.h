@@ -2,9 +2,11 @@
 // that libFuzzer keeps the input and the replay test fails.
 #pragma once
 
+#include <concepts>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 namespace pretensado::fuzz {
 
@@ -17,6 +19,12 @@ namespace pretensado::fuzz {
 inline void Comprobar(bool cierto, std::string_view que, std::string_view detalle = {}) {
     if (!cierto)
         Romper(que, detalle);
+}
+
+// The same with a detail that is worked out only when the property breaks.
+template <std::invocable F> void Comprobar(bool cierto, std::string_view que, F&& detalle) {
+    if (!cierto)
+        Romper(que, std::forward<F>(detalle)());
 }
 
 } // namespace pretensado::fuzz

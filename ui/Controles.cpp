@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace pretensado {
@@ -108,7 +109,10 @@ void RotuloLectura::paintEvent(QPaintEvent*) {
 }
 
 CampoTexto::CampoTexto(bool seleccionarAlEntrar, QWidget* parent)
-    : QLineEdit(parent), seleccionar_(seleccionarAlEntrar) {}
+    : QLineEdit(parent), seleccionar_(seleccionarAlEntrar) {
+    // Qt cuts a longer text at 32767 characters without a word; the whole text is kept instead.
+    setMaxLength(std::numeric_limits<int>::max());
+}
 
 void CampoTexto::focusInEvent(QFocusEvent* event) {
     const Qt::FocusReason razon = event->reason();

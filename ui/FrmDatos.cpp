@@ -8,8 +8,10 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <limits>
 #include <utility>
 
 namespace pretensado {
@@ -95,6 +97,7 @@ FrmDatos::FrmDatos(Mensajes& mensajes, DatosDiseno& datos, QWidget* parent)
     cmbfck_->addItems({"30", "35", "40", "45"});
     cmbfck_->setCurrentIndex(cmbfck_->findText(fck));
     chkCemento_->setChecked(true);
+    cmbfck_->lineEdit()->setMaxLength(std::numeric_limits<int>::max()); // never cut a paste
     // Looks like a read-only field, in the colours of a button face, yet it is not locked.
     QPalette paleta = txtfckj_->palette();
     paleta.setColor(QPalette::Base, paleta.color(QPalette::Button));
@@ -161,12 +164,14 @@ std::optional<Fallo> FrmDatos::RecalcularFckj() {
     }
     fckjDe_ = Entradas(); // the day as corrected
     fckjCalculado_ = txtfckj_->text();
+    // Calculate with the same entries stops at the same field, without a second box.
+    falloFckj_ = r.Error;
     return r.Error;
 }
 
 std::optional<Fallo> FrmDatos::FckjAlDia() {
     if (Entradas() == fckjDe_)
-        return std::nullopt;
+        return falloFckj_;
     const QString escrito = txtfckj_->text();
     const bool aMano = escrito != fckjCalculado_;
     std::optional<Fallo> fallo = RecalcularFckj();
@@ -180,7 +185,9 @@ void FrmDatos::SalirDelDia(Qt::FocusReason razon) {
     if (MueveElFoco() || razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason ||
         razon == Qt::MenuBarFocusReason)
         return;
-    RecalcularFckj();
+    // A day that is no number: its message names the field, and the focus goes back to it.
+    if (const std::optional<Fallo> fallo = RecalcularFckj())
+        EnfocarCampo(fallo->Control);
 }
 
 TextosDatos FrmDatos::Textos() const {

@@ -78,6 +78,7 @@ private:
     DatosDiseno& datos_;
     // The entries of the last computation of the strength on the tensioning day, and its text.
     EntradasFckj fckjDe_;
+    std::optional<Fallo> falloFckj_; // why those entries give no strength
     QString fckjCalculado_;
 
     QGroupBox* fraMomentos_ = nullptr;

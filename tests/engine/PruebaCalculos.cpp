@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 namespace pretensado {
 namespace {
@@ -81,6 +82,32 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRango{"ParalelaALasRectas1y3",
                   [](TextosDatos& t) { t.Txte0 = "0.199"; },
                   {"8043,12", "3902,7", "4140,42", "51,48", nullptr, nullptr, nullptr, nullptr}},
+        // Parallel to lines 1 and 3 and below line 3, or above line 1, everywhere: no force is
+        // admissible.
+        CasoRango{"ParalelaBajoLaRecta3",
+                  [](TextosDatos& t) {
+                      t.Txte0 = "0.199";
+                      t.TxtMkfrec = "4000";
+                  },
+                  {"No corta", "", "", "", nullptr, nullptr, nullptr, nullptr}},
+        CasoRango{"ParalelaSobreLaRecta1",
+                  [](TextosDatos& t) {
+                      t.Txte0 = "0.199";
+                      t.TxtM1 = "-900";
+                  },
+                  {"No corta", "", "", "", nullptr, nullptr, nullptr, nullptr}},
+        // Under cinf line 3 bounds the force from above; above line 3 everywhere at positive
+        // forces (P3e negative), no force is admissible.
+        CasoRango{"SobreLaRecta3",
+                  [](TextosDatos& t) {
+                      t.Txte0 = "0.05";
+                      t.TxtMkfrec = "4000";
+                  },
+                  {"No corta", "", "", "", nullptr, nullptr, nullptr, nullptr}},
+        // No moment at transfer: line 1 passes through the origin below the eccentricity line.
+        CasoRango{"SinMomentoEnVacio",
+                  [](TextosDatos& t) { t.TxtM1 = "0"; },
+                  {"No corta", "", "", "", nullptr, nullptr, nullptr, nullptr}},
         // The minimum on line 4 is negative.
         CasoRango{"MinimoNegativo",
                   [](TextosDatos& t) { t.TxtMkfrec = "300"; },
@@ -117,52 +144,150 @@ TEST(CalcularResultados, NingunTextoMuestraElMarcador) {
     }
 }
 
+// Every refusal of a calculation with its whole message and the field that takes the focus: the
+// text of a field that is no number, and each arithmetic failure, charged to the field of its
+// divisor where a field is the divisor, otherwise to the quantity and the fields it comes from.
 struct CasoFallo {
     const char* nombre;
     std::function<void(TextosDatos&)> cambio;
-    const char* enElMensaje;
+    const char* mensaje;
     const char* control;
     friend void PrintTo(const CasoFallo& c, std::ostream* os) { *os << c.nombre; }
 };
 
 class Fallos : public testing::TestWithParam<CasoFallo> {};
 
-TEST_P(Fallos, SonUnFalloConSuCausa) {
+TEST_P(Fallos, MensajeYCampo) {
     const auto c = CalcularCon(GetParam().cambio);
     ASSERT_FALSE(c);
-    EXPECT_NE(c.error().Mensaje.find(GetParam().enElMensaje), std::string::npos)
-        << c.error().Mensaje;
+    EXPECT_EQ(c.error().Mensaje, GetParam().mensaje);
     EXPECT_EQ(c.error().Control, GetParam().control);
 }
 
+const std::string Diminuto = "0," + std::string(40, '0') + "1";
+const std::string Enorme = "3" + std::string(38, '0');
+
 INSTANTIATE_TEST_SUITE_P(
-    DivisoresYRango, Fallos,
+    Textos, Fallos,
     testing::Values(
-        CasoFallo{"VinfCero", [](TextosDatos& t) { t.Txtvinf = "0"; }, "vinf", "Txtvinf"},
-        CasoFallo{"VsupCero", [](TextosDatos& t) { t.Txtvsup = "0"; }, "vsup", "Txtvsup"},
-        CasoFallo{"NucleoNulo", [](TextosDatos& t) { t.Txtcsup = "-0.199"; }, "cinf + csup",
-                  "Txtcinf"},
-        // With no strength on the tensioning day the vertex 1-2 lies at P = 0.
-        CasoFallo{"VerticeEnCero", [](TextosDatos& t) { t.Txtfckj = "0"; }, "e1_2", ""},
-        CasoFallo{"SinExponentes", [](TextosDatos& t) { t.TxtInerc = "1e30"; }, "Inerc.",
+        CasoFallo{"NoEsNumero", [](TextosDatos& t) { t.TxtM1 = "novecientos"; },
+                  "El valor de «M1 (KN·m)» no es un número.", "TxtM1"},
+        CasoFallo{"Vacio", [](TextosDatos& t) { t.Txte0 = ""; },
+                  "El valor de «e0» no es un número.", "Txte0"},
+        CasoFallo{"FueraDeRango",
+                  [](TextosDatos& t) { t.TxtM1 = "340282366920938463463374607431768211456"; },
+                  "El valor de «M1 (KN·m)» está fuera de rango (entre -3,4·10³⁸ y 3,4·10³⁸).",
+                  "TxtM1"},
+        CasoFallo{"FueraDeRangoNegativo",
+                  [](TextosDatos& t) { t.TxtMkfrec = "\u2212" + std::string(39, '9'); },
+                  "El valor de «Mk,frec (KN·m)» está fuera de rango (entre -3,4·10³⁸ y "
+                  "3,4·10³⁸).",
+                  "TxtMkfrec"},
+        CasoFallo{"MasCercaDeCero",
+                  [](TextosDatos& t) { t.TxtInerc = "0," + std::string(50, '0') + "1"; },
+                  "El valor de «Inerc.» está fuera de rango: no es cero y está más cerca de cero "
+                  "que 1,4·10⁻⁴⁵.",
                   "TxtInerc"},
-        CasoFallo{"DesbordaElFloat",
-                  [](TextosDatos& t) { t.TxtInerc = "100000000000000000000000000000000000"; },
-                  "rango", ""},
+        // A paste far longer than a text box holds is read whole, never cut to "0.000…0".
+        CasoFallo{"TextoLargo",
+                  [](TextosDatos& t) { t.Txte0 = "0." + std::string(99998, '0') + "1"; },
+                  "El valor de «e0» está fuera de rango: no es cero y está más cerca de cero que "
+                  "1,4·10⁻⁴⁵.",
+                  "Txte0"},
+        CasoFallo{"AgrupadoConBlanco", [](TextosDatos& t) { t.TxtMkfrec = "1 750,5"; },
+                  "El valor de «Mk,frec (KN·m)» no es un número: lleva separación de miles. "
+                  "Escríbalo sin ella, como 1750,5.",
+                  "TxtMkfrec"},
+        CasoFallo{"AgrupadoConPunto", [](TextosDatos& t) { t.TxtMkfrec = "1.750,5"; },
+                  "El valor de «Mk,frec (KN·m)» no es un número: lleva separación de miles. "
+                  "Escríbalo sin ella, como 1750,5.",
+                  "TxtMkfrec"},
+        CasoFallo{"AgrupadoConEspacioFino", [](TextosDatos& t) { t.TxtM1 = "-1\u202F900"; },
+                  "El valor de «M1 (KN·m)» no es un número: lleva separación de miles. "
+                  "Escríbalo sin ella, como -1900.",
+                  "TxtM1"},
+        CasoFallo{"SaltoDeLineaDentro", [](TextosDatos& t) { t.Txtvsup = "0,6\r\n0,7"; },
+                  "El valor de «vsup» no es un número: tiene un salto de línea en medio.",
+                  "Txtvsup"},
+        CasoFallo{"FckFueraDeRango", [](TextosDatos& t) { t.Cmbfck = "1" + std::string(309, '0'); },
+                  "El valor de «fck(MPa)» está fuera de rango (entre -1,8·10³⁰⁸ y 1,8·10³⁰⁸).",
+                  "Cmbfck"},
+        CasoFallo{"FckNegativo", [](TextosDatos& t) { t.Cmbfck = "\u221240"; },
+                  "El valor de «fck(MPa)» no puede ser negativo.", "Cmbfck"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Divisores, Fallos,
+    testing::Values(
+        CasoFallo{"VinfCero", [](TextosDatos& t) { t.Txtvinf = "0"; },
+                  "vinf es cero: no se puede calcular la tensión de la fibra inferior.", "Txtvinf"},
+        CasoFallo{"VsupCero", [](TextosDatos& t) { t.Txtvsup = "0"; },
+                  "vsup es cero: no se puede calcular la tensión de la fibra superior.", "Txtvsup"},
+        // A sum as divisor names both fields and takes the focus to the first.
+        CasoFallo{"NucleoNulo", [](TextosDatos& t) { t.Txtcsup = "-0.199"; },
+                  "cinf + csup es cero: las cuatro rectas son paralelas y no se cortan.",
+                  "Txtcinf"},
+        // A tiny divisor makes the quotient overflow: charged to that divisor.
+        CasoFallo{"VinfDiminuto", [](TextosDatos& t) { t.Txtvinf = Diminuto; },
+                  "vinf está tan cerca de cero que P1_2 (el vértice 1-2) sale del rango numérico.",
+                  "Txtvinf"},
+        CasoFallo{"NucleoDiminuto",
+                  [](TextosDatos& t) {
+                      t.Txtcinf = "0," + std::string(44, '0') + "1";
+                      t.Txtcsup = "0";
+                  },
+                  "cinf + csup está tan cerca de cero que P1_2 (el vértice 1-2) sale del rango "
+                  "numérico.",
+                  "Txtcinf"},
+        CasoFallo{"NucleoDesbordado",
+                  [](TextosDatos& t) {
+                      t.Txtcinf = Enorme;
+                      t.Txtcsup = Enorme;
+                  },
+                  "cinf + csup es demasiado grande en valor absoluto: no se puede calcular ningún "
+                  "vértice.",
+                  "Txtcinf"},
+        CasoFallo{"VinfEnorme", [](TextosDatos& t) { t.Txtvinf = "34" + std::string(37, '0'); },
+                  "vinf es demasiado grande en valor absoluto: no se puede calcular la tensión de "
+                  "la fibra inferior en vacío.",
+                  "Txtvinf"},
         // e0 − cinf overflows single precision: no force of zero may come of it.
         CasoFallo{"DivisorDesbordado",
                   [](TextosDatos& t) {
-                      t.Txte0 = "300000000000000000000000000000000000000";
-                      t.Txtcinf = "-300000000000000000000000000000000000000";
-                      t.Txtcsup = "310000000000000000000000000000000000000";
+                      t.Txte0 = Enorme;
+                      t.Txtcinf = "-" + Enorme;
+                      t.Txtcsup = "31" + std::string(37, '0');
                   },
-                  "rango", ""},
-        CasoFallo{"NucleoDesbordado",
-                  [](TextosDatos& t) {
-                      t.Txtcinf = "300000000000000000000000000000000000000";
-                      t.Txtcsup = "300000000000000000000000000000000000000";
-                  },
-                  "cinf + csup", ""}),
+                  "e0 - cinf es demasiado grande en valor absoluto: no se puede calcular el corte "
+                  "de la línea de excentricidad con la recta 1.",
+                  "Txte0"},
+        // With no strength on the tensioning day the vertex 1-2 lies at P = 0: the divisor is a
+        // force, named with the fields it comes from; the focus goes to the first of them.
+        CasoFallo{"VerticeEnCero", [](TextosDatos& t) { t.Txtfckj = "0"; },
+                  "No se puede calcular e1_2: P1_2 es cero. P1_2 depende de «fck,j(MPa)», «vinf», "
+                  "«csup», «cinf» e «Inerc.».",
+                  "Txtfckj"},
+        CasoFallo{"VerticeCasiEnCero",
+                  [](TextosDatos& t) { t.Txtfckj = "0," + std::string(43, '0') + "1"; },
+                  "No se puede calcular e1_2: P1_2 está tan cerca de cero que el cociente sale del "
+                  "rango numérico. P1_2 depende de «fck,j(MPa)», «vinf», «csup», «cinf» e "
+                  "«Inerc.».",
+                  "Txtfckj"},
+        // A numerator beyond range, with ordinary divisors: the quantity and its fields.
+        CasoFallo{"NumeradorDesbordado", [](TextosDatos& t) { t.TxtM1 = Enorme; },
+                  "No se puede calcular el corte de la línea de excentricidad con la recta 1: el "
+                  "valor sale del rango numérico. Depende de «M1 (KN·m)», «cinf» y «e0».",
+                  "TxtM1"},
+        CasoFallo{"InerciaDesbordada",
+                  [](TextosDatos& t) { t.TxtInerc = "1" + std::string(35, '0'); },
+                  "No se puede calcular P1_2 (el vértice 1-2): el valor sale del rango numérico. "
+                  "Depende de «fck,j(MPa)», «vinf», «csup», «cinf» e «Inerc.».",
+                  "Txtfckj"},
+        CasoFallo{"MinimoDesbordado", [](TextosDatos& t) { t.TxtMkfrec = Enorme; },
+                  "No se puede calcular el corte de la línea de excentricidad con la recta 4: el "
+                  "valor sale del rango numérico. Depende de «Mk,frec (KN·m)», «fck(MPa)», «vinf», "
+                  "«csup», «Inerc.» y «e0».",
+                  "TxtMkfrec"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 } // namespace

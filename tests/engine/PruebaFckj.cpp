@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 namespace pretensado {
 namespace {
 
@@ -61,6 +64,35 @@ TEST(Fckj, DiaQueNoEsNumero) {
         EXPECT_FALSE(r.TextoFckj);
         EXPECT_EQ(r.fck, "40");
     }
+}
+
+// The day field's refusals with their messages; each names the day field, which takes the focus.
+TEST(Fckj, MensajesDelDia) {
+    const std::pair<std::string, const char*> casos[] = {
+        {"ocho", "El valor de «Día j para tesar» no es un número."},
+        {"", "El valor de «Día j para tesar» no es un número."},
+        {"8\n5",
+         "El valor de «Día j para tesar» no es un número: tiene un salto de línea en medio."},
+        {"1 000", "El valor de «Día j para tesar» no es un número: lleva separación de miles. "
+                  "Escríbalo sin ella, como 1000."},
+        {std::string(40, '9'),
+         "El valor de «Día j para tesar» está fuera de rango (entre -3,4·10³⁸ y 3,4·10³⁸)."},
+    };
+    for (const auto& [dia, mensaje] : casos) {
+        const ResultadoFckj r = CalcularFckj("40", dia, true);
+        ASSERT_TRUE(r.Error) << dia;
+        EXPECT_EQ(r.Error->Mensaje, mensaje);
+        EXPECT_EQ(r.Error->Control, "TxtDia");
+    }
+}
+
+// A day pasted with a line break, a no-break space or a typographic minus is the day it shows.
+TEST(Fckj, DiaPegado) {
+    EXPECT_EQ(CalcularFckj("40", "8\r\n", true).TextoFckj, "30,48");
+    EXPECT_EQ(CalcularFckj("40", "\u00A08", true).TextoFckj, "30,48");
+    const ResultadoFckj negativo = CalcularFckj("40", "\u22125", true);
+    EXPECT_TRUE(negativo.Advertencia);
+    EXPECT_EQ(negativo.TextoFckj, "30,95");
 }
 
 TEST(Fckj, ResistenciaQueNoEsNumero) {

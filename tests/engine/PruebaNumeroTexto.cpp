@@ -55,6 +55,82 @@ INSTANTIATE_TEST_SUITE_P(
                     "340282366920938463463374607431768211456",
                     "-1000000000000000000000000000000000000000"));
 
+// What a paste from a PDF, a word processor or a web page brings around a number.
+INSTANTIATE_TEST_SUITE_P(
+    TextoPegado, LeerNumeroValido,
+    testing::Values(CasoEntrada{"\u2212300", -300.0f}, CasoEntrada{" \u2212.5", -0.5f},
+                    CasoEntrada{"\u00A0900", 900.0f}, CasoEntrada{"900\u00A0", 900.0f},
+                    CasoEntrada{"\u2007\u20090,6\u202F", 0.6f}, CasoEntrada{"5\r\n", 5.0f},
+                    CasoEntrada{"\r\n5", 5.0f}, CasoEntrada{"\n 5 \r", 5.0f},
+                    CasoEntrada{"\u200F5", 5.0f}, CasoEntrada{"5\u200E", 5.0f},
+                    CasoEntrada{"\u202A-5\u202C", -5.0f}, CasoEntrada{"\u20665\u2069", 5.0f},
+                    CasoEntrada{"\uFEFF0.199", 0.199f}, CasoEntrada{"\u200B\u200C\u200D7", 7.0f},
+                    CasoEntrada{"\u202B\u202D\u202E12,5", 12.5f},
+                    CasoEntrada{"\u2067\u20681750", 1750.0f},
+                    // Dropped, not made a blank: what shows as "50" reads as 50.
+                    CasoEntrada{"5\u200B0", 50.0f}));
+
+// Each refused text with the reason it gives, and for a grouped number how to type it.
+struct CasoRechazo {
+    std::string texto;
+    Rechazo rechazo;
+    const char* sinAgrupar = "";
+    friend void PrintTo(const CasoRechazo& c, std::ostream* os) {
+        *os << '"' << c.texto.substr(0, 40) << '"';
+    }
+};
+
+class Rechazos : public testing::TestWithParam<CasoRechazo> {};
+
+TEST_P(Rechazos, DicenPorQue) {
+    const LecturaNumero<float> l = LeerNumeroConMotivo(GetParam().texto);
+    EXPECT_FALSE(l.valor.has_value());
+    EXPECT_EQ(l.rechazo, GetParam().rechazo);
+    EXPECT_EQ(l.sinAgrupar, GetParam().sinAgrupar);
+    EXPECT_FALSE(LeerNumero(GetParam().texto).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Motivos, Rechazos,
+    testing::Values(
+        CasoRechazo{"", Rechazo::NoEsNumero}, CasoRechazo{"abc", Rechazo::NoEsNumero},
+        CasoRechazo{"1e5", Rechazo::NoEsNumero}, CasoRechazo{"\u2212\u2212", Rechazo::NoEsNumero},
+        // A soft hyphen or a minus-or-plus is not in the table.
+        CasoRechazo{"5\u00AD", Rechazo::NoEsNumero}, CasoRechazo{"\u22135", Rechazo::NoEsNumero},
+        CasoRechazo{"5\r\n0", Rechazo::SaltoDeLinea}, CasoRechazo{"5\n0", Rechazo::SaltoDeLinea},
+        CasoRechazo{" 5 \r 0 ", Rechazo::SaltoDeLinea},
+        CasoRechazo{"1 750,5", Rechazo::Agrupado, "1750,5"},
+        CasoRechazo{"1\u00A0750,5", Rechazo::Agrupado, "1750,5"},
+        CasoRechazo{"1\u202F750.5", Rechazo::Agrupado, "1750,5"},
+        CasoRechazo{"1.750,5", Rechazo::Agrupado, "1750,5"},
+        CasoRechazo{"1,750.5", Rechazo::Agrupado, "1750,5"},
+        CasoRechazo{"1.750.000", Rechazo::Agrupado, "1750000"},
+        CasoRechazo{"-1 750", Rechazo::Agrupado, "-1750"},
+        CasoRechazo{"12 345 678,25", Rechazo::Agrupado, "12345678,25"},
+        // Not groups of three, or the same separator twice: no grouping to undo.
+        CasoRechazo{"1 75", Rechazo::NoEsNumero}, CasoRechazo{"1.7500,5", Rechazo::NoEsNumero},
+        CasoRechazo{"1 750 5", Rechazo::NoEsNumero}, CasoRechazo{"1,750,5", Rechazo::NoEsNumero},
+        CasoRechazo{"1234 567", Rechazo::NoEsNumero},
+        CasoRechazo{"340282366920938463463374607431768211456", Rechazo::FueraDeRango},
+        CasoRechazo{"-" + std::string(400, '9'), Rechazo::FueraDeRango},
+        CasoRechazo{"0,000000000000000000000000000000000000000000000001", Rechazo::Diminuto},
+        // Read whole, not cut: a paste far longer than a text box holds.
+        CasoRechazo{"0." + std::string(99998, '0') + "1", Rechazo::Diminuto},
+        CasoRechazo{"0." + std::string(99998, '0') + "1x", Rechazo::NoEsNumero}));
+
+TEST(LeerNumero, TextoLargoEnteroSinCortar) {
+    // Leading zeros beyond any text box's limit change nothing.
+    EXPECT_EQ(LeerNumero(std::string(100000, '0') + "1,5"), 1.5f);
+    EXPECT_EQ(LeerNumero("0," + std::string(40000, '0')), 0.0f);
+}
+
+TEST(LeerNumeroComa, DiceFueraDeRangoEnDoble) {
+    EXPECT_EQ(LeerNumeroComaConMotivo("1" + std::string(309, '0')).rechazo, Rechazo::FueraDeRango);
+    EXPECT_EQ(LeerNumeroComaConMotivo("1" + std::string(300, '0')).valor, 1e300);
+    EXPECT_EQ(LeerNumeroComaConMotivo("1.750,5").rechazo, Rechazo::Agrupado);
+    EXPECT_EQ(LeerNumeroComaConMotivo("\u221240").valor, -40.0);
+}
+
 TEST(LeerNumeroComa, NoConvierteElPunto) {
     EXPECT_EQ(LeerNumeroComa("40"), 40.0);
     EXPECT_EQ(LeerNumeroComa("42,5"), 42.5);

@@ -133,6 +133,24 @@ void PruebaCalculo::campoQueNoConvierte_data() {
         << "Txtcinf"
         << "-0.199"
         << "cinf + csup es cero: las cuatro rectas son paralelas y no se cortan.";
+    // What is wrong, and where: the range, the grouping, the divisor.
+    QTest::newRow("M1 fuera de rango")
+        << "TxtM1"
+        << "340282366920938463463374607431768211456"
+        << "El valor de «M1 (KN·m)» está fuera de rango (entre -3,4·10³⁸ y 3,4·10³⁸).";
+    QTest::newRow("Mk,frec agrupado") << "TxtMkfrec"
+                                      << "1.750,5"
+                                      << "El valor de «Mk,frec (KN·m)» no es un número: lleva "
+                                         "separación de miles. Escríbalo sin ella, como 1750,5.";
+    QTest::newRow("vinf diminuto")
+        << "Txtvinf"
+        << "0,0000000000000000000000000000000000000001"
+        << "vinf está tan cerca de cero que P1_2 (el vértice 1-2) sale del rango numérico.";
+    QTest::newRow("e0 pegado, más largo que un campo de Qt")
+        << "Txte0"
+        << "0." + QString(99998, QLatin1Char('0')) + "1"
+        << "El valor de «e0» está fuera de rango: no es cero y está más cerca de cero que "
+           "1,4·10⁻⁴⁵.";
 }
 
 void PruebaCalculo::campoQueNoConvierte() {

@@ -4,12 +4,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <limits>
 
 using namespace pretensado;
 
@@ -31,6 +33,8 @@ private slots:
     void fckjAlSalirDelDia();
     void salirDelDiaSinEditarRecalcula();
     void escribirEnElDiaNoRecalcula();
+    void diaQueNoEsNumeroYCalcular();
+    void pegarTextoLargo();
     void clicEnLaCasillaYEnSuRotulo();
     void rotuloDeLaCasillaEnSuCaja();
     void elegirDeLaLista();
@@ -83,7 +87,8 @@ void PruebaFrmDatos::textosIniciales() {
     QVERIFY(campo);
     QCOMPARE(campo->text(), texto);
     QVERIFY(!campo->isReadOnly());
-    QCOMPARE(campo->maxLength(), 32767); // Qt's largest: no limit of the form's own
+    // No limit of the form's own: Qt's 32767 would cut a long paste without a word.
+    QCOMPARE(campo->maxLength(), std::numeric_limits<int>::max());
 }
 
 void PruebaFrmDatos::listaDeResistencias() {
@@ -277,8 +282,40 @@ void PruebaFrmDatos::fckjAlSalirDelDia() {
         QCOMPARE(programa->mensajes->avisos[0].first, QString("Advertencia"));
         QCOMPARE(programa->mensajes->avisos[0].second, aviso);
     }
-    // The focus went on to the next control all the same.
-    QCOMPARE(QApplication::focusWidget()->objectName(), QString("ChkCemento"));
+    // The focus went on to the next control, or back to a day that is no number.
+    QCOMPARE(QApplication::focusWidget()->objectName(),
+             QString(aviso.startsWith("El valor") ? "TxtDia" : "ChkCemento"));
+}
+
+// A day that is no number, left, then Calculate: the day is named (once more as the click leaves
+// it) and the focus goes back to it, never to the strength field that it emptied.
+void PruebaFrmDatos::diaQueNoEsNumeroYCalcular() {
+    QVERIFY(QTest::qWaitForWindowActive(programa->padre.get()));
+    SalirDelDia("ocho");
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("TxtDia"));
+    QTest::mouseClick(programa->Control(programa->Datos(), "CmdCalcular"), Qt::LeftButton);
+    QCOMPARE(programa->mensajes->avisos.size(), 2);
+    for (const auto& [titulo, texto] : programa->mensajes->avisos)
+        QCOMPARE(texto, QString("El valor de «Día j para tesar» no es un número."));
+    QVERIFY(programa->Datos().isVisible());
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("TxtDia"));
+    QCOMPARE(programa->Campo("TxtDia")->selectedText(), QString("ocho"));
+}
+
+// A paste longer than Qt's default limit of a text box is kept whole, in every number field and
+// in the strength list.
+void PruebaFrmDatos::pegarTextoLargo() {
+    QVERIFY(QTest::qWaitForWindowActive(programa->padre.get()));
+    const QString largo = "0." + QString(99998, QLatin1Char('0')) + "1";
+    QApplication::clipboard()->setText(largo);
+    auto* lista = programa->Control<QComboBox>(programa->Datos(), "Cmbfck");
+    for (QLineEdit* campo :
+         {programa->Campo("Txte0"), programa->Campo("TxtM1"), lista->lineEdit()}) {
+        campo->setFocus(Qt::TabFocusReason);
+        campo->selectAll();
+        QTest::keyClick(campo, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(campo->text().size(), largo.size());
+    }
 }
 
 void PruebaFrmDatos::salirDelDiaSinEditarRecalcula() {
