@@ -168,10 +168,62 @@ std::optional<std::string> SinAgrupar(std::string_view s) {
     return salida + ',' + std::string(s.substr(i + 1));
 }
 
+// The usual text, a plain number as typed or as the program writes it, read straight into
+// from_chars: blanks at the ends, a "-", digits and one decimal separator ("," or, under the entry
+// rule, "."), with a digit somewhere, in at most 64 characters. Such a text needs nothing made
+// plain and gives what the general reading gives; anything else (another character, a second
+// separator, a value out of range) is left to the general reading, which also says why a text is
+// refused.
+template <typename T> std::optional<T> LeerSencillo(std::string_view t, bool puntoEsComa) {
+    constexpr std::size_t Maximo = 64;
+    if (t.size() > Maximo)
+        return std::nullopt;
+    std::size_t i = 0, fin = t.size();
+    while (i < fin && EsBlanco(t[i]))
+        ++i;
+    while (fin > i && EsBlanco(t[fin - 1]))
+        --fin;
+    // "-", the whole part or "0", and "." with the decimals when there are any.
+    std::array<char, Maximo + 2> plano;
+    std::size_t n = 0;
+    if (i < fin && t[i] == '-')
+        plano[n++] = t[i++];
+    const std::size_t inicioEntero = n;
+    std::size_t separador = 0; // where the "." went, once there is one
+    bool digitos = false;
+    for (; i < fin; ++i) {
+        const char c = t[i];
+        if (EsDigito(c)) {
+            plano[n++] = c;
+            digitos = true;
+        } else if (separador == 0 && (c == ',' || (puntoEsComa && c == '.'))) {
+            if (n == inicioEntero)
+                plano[n++] = '0';
+            separador = n;
+            plano[n++] = '.';
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digitos)
+        return std::nullopt;
+    if (separador != 0 && separador + 1 == n)
+        --n; // no decimals: the whole part alone
+    T valor{};
+    const char* const final = plano.data() + n;
+    const auto [ptr, ec] = std::from_chars(plano.data(), final, valor, std::chars_format::fixed);
+    if (ec != std::errc() || ptr != final || !std::isfinite(valor))
+        return std::nullopt;
+    return valor;
+}
+
 // The number of a text once made plain; puntoEsComa applies the entry rule, by which the first
 // "." is the decimal comma.
 template <typename T> LecturaNumero<T> Leer(std::string_view texto, bool puntoEsComa) {
     LecturaNumero<T> lectura;
+    lectura.valor = LeerSencillo<T>(texto, puntoEsComa);
+    if (lectura.valor)
+        return lectura;
     const std::optional<std::string> limpio = Normalizar(texto);
     if (!limpio) {
         lectura.rechazo = Rechazo::SaltoDeLinea;
