@@ -367,9 +367,10 @@ std::optional<std::int64_t> EnteroRedondeado(T valor, int decimales, double limi
     const double abajo = std::floor(a);
     // A nonzero resto is a multiple of the step of a, which is larger than |e|.
     const double resto = (a - abajo) - 0.5;
-    const bool impar = std::fmod(abajo, 2) == 1;
+    const auto entero = static_cast<std::int64_t>(abajo);
+    const bool impar = (entero & 1) != 0;
     const bool subir = resto > 0 || (resto == 0 && (e > 0 || (e == 0 && impar)));
-    const std::int64_t n = static_cast<std::int64_t>(abajo) + (subir ? 1 : 0);
+    const std::int64_t n = entero + (subir ? 1 : 0);
     return x < 0 ? -n : n;
 }
 
