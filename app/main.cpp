@@ -1,42 +1,15 @@
 // Program start: the main window and the event loop until the program ends.
 #include "DocumentoDiseno.h"
 #include "FrmPadre.h"
+#include "Icono.h"
+#include "SalirAlPintar.h"
 #include "VersionPretensado.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QLibraryInfo>
-#include <QTimer>
 #include <QTranslator>
 #include <cstdio>
 #include <cstring>
-
-namespace {
-
-// With PRETENSADO_SALIR_AL_PINTAR=1 the program ends with status 0 right after the main
-// window's first frame: checks of an installed program start it without a user to close it.
-// The filter watches the whole application, since the window's children cover it and get the
-// paint events.
-class SalirAlPintar : public QObject {
-public:
-    explicit SalirAlPintar(QWidget& ventana) : ventana_(ventana) {}
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override {
-        auto* widget = qobject_cast<QWidget*>(objeto);
-        if (evento->type() == QEvent::Paint && widget && widget->window() == &ventana_) {
-            qApp->removeEventFilter(this);
-            // Queued, so that the frame being painted is finished and shown first.
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-        return false;
-    }
-
-private:
-    QWidget& ventana_;
-};
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     // Before the application object, which needs a display.
@@ -55,10 +28,11 @@ int main(int argc, char* argv[]) {
     QTranslator traduccionQt;
     if (traduccionQt.load("qtbase_es", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         aplicacion.installTranslator(&traduccionQt);
+    // Before any window: the child forms' title bars take it, not the toolkit's own menu icon.
+    QApplication::setWindowIcon(pretensado::IconoPrograma());
     pretensado::FrmPadre padre;
-    SalirAlPintar salir(padre);
-    if (qEnvironmentVariable("PRETENSADO_SALIR_AL_PINTAR") == QLatin1String("1"))
-        aplicacion.installEventFilter(&salir);
+    pretensado::SalirAlPintar salir(padre);
+    salir.InstalarSiSePide();
     padre.show();
     // pretensado FILE opens that design; a file that is not one gives its message and the
     // defaults stay.

@@ -190,7 +190,7 @@ LecturaCursor LeerCursor(double x, const EscalaGrafico& escala, std::string_view
     const double P = x / escala.EscalaX - escala.MargenX;
     if (!Finito(P))
         return l;
-    l.TextoP = "P: " + TextoInvariante(Redondear(P, 2));
+    l.TextoP = "P: " + TextoInvarianteRedondeado(P, 2);
 
     // An eccentricity text that is no number leaves the moment caption bare: the force is still
     // read out, and no moment is made up.
@@ -199,7 +199,7 @@ LecturaCursor LeerCursor(double x, const EscalaGrafico& escala, std::string_view
         return l;
     const double M = P * static_cast<double>(*e); // from the unrounded force
     if (Finito(M))
-        l.TextoPxe = "P·e: " + TextoInvariante(Redondear(M, 2));
+        l.TextoPxe = "P·e: " + TextoInvarianteRedondeado(M, 2);
     return l;
 }
 

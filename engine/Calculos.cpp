@@ -4,6 +4,7 @@
 #include "Aritmetica.h"
 
 #include <limits>
+#include <utility>
 
 namespace pretensado {
 namespace {
@@ -197,10 +198,10 @@ struct TextosVertice {
 
 template <typename T>
 Esperado<std::string> TextoVertice(T valor, int decimales, const Culpable& que) {
-    const auto leido = LeerNumero(TextoInvariante(Redondear(valor, decimales)));
-    if (!leido)
+    auto texto = TextoPantallaReleido(valor, decimales);
+    if (!texto)
         return FueraDeRango(que);
-    return TextoPantalla(*leido);
+    return std::move(*texto);
 }
 
 // A vertex shown: its force and its eccentricity, as the messages name them.
@@ -237,7 +238,7 @@ struct Fuerza {
 };
 
 template <typename T> std::string TextoRango(T valor) {
-    return TextoPantalla(Redondear(valor, 2));
+    return TextoPantallaRedondeado(valor, 2);
 }
 std::string TextoRango(const Fuerza& f) {
     return f.simple ? TextoRango(static_cast<float>(f.valor)) : TextoRango(f.valor);

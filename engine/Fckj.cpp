@@ -59,7 +59,7 @@ ResultadoFckj CalcularFckj(std::string_view fck, std::string_view dia, bool ceme
         return r;
     }
     r.fckj = *fckj;
-    r.TextoFckj = TextoPantalla(Redondear(*fckj, 2));
+    r.TextoFckj = TextoPantallaRedondeado(*fckj, 2);
     return r;
 }
 

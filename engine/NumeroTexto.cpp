@@ -5,8 +5,10 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <system_error>
+#include <type_traits>
 
 namespace pretensado {
 namespace {
@@ -166,10 +168,62 @@ std::optional<std::string> SinAgrupar(std::string_view s) {
     return salida + ',' + std::string(s.substr(i + 1));
 }
 
+// The usual text, a plain number as typed or as the program writes it, read straight into
+// from_chars: blanks at the ends, a "-", digits and one decimal separator ("," or, under the entry
+// rule, "."), with a digit somewhere, in at most 64 characters. Such a text needs nothing made
+// plain and gives what the general reading gives; anything else (another character, a second
+// separator, a value out of range) is left to the general reading, which also says why a text is
+// refused.
+template <typename T> std::optional<T> LeerSencillo(std::string_view t, bool puntoEsComa) {
+    constexpr std::size_t Maximo = 64;
+    if (t.size() > Maximo)
+        return std::nullopt;
+    std::size_t i = 0, fin = t.size();
+    while (i < fin && EsBlanco(t[i]))
+        ++i;
+    while (fin > i && EsBlanco(t[fin - 1]))
+        --fin;
+    // "-", the whole part or "0", and "." with the decimals when there are any.
+    std::array<char, Maximo + 2> plano;
+    std::size_t n = 0;
+    if (i < fin && t[i] == '-')
+        plano[n++] = t[i++];
+    const std::size_t inicioEntero = n;
+    std::size_t separador = 0; // where the "." went, once there is one
+    bool digitos = false;
+    for (; i < fin; ++i) {
+        const char c = t[i];
+        if (EsDigito(c)) {
+            plano[n++] = c;
+            digitos = true;
+        } else if (separador == 0 && (c == ',' || (puntoEsComa && c == '.'))) {
+            if (n == inicioEntero)
+                plano[n++] = '0';
+            separador = n;
+            plano[n++] = '.';
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digitos)
+        return std::nullopt;
+    if (separador != 0 && separador + 1 == n)
+        --n; // no decimals: the whole part alone
+    T valor{};
+    const char* const final = plano.data() + n;
+    const auto [ptr, ec] = std::from_chars(plano.data(), final, valor, std::chars_format::fixed);
+    if (ec != std::errc() || ptr != final || !std::isfinite(valor))
+        return std::nullopt;
+    return valor;
+}
+
 // The number of a text once made plain; puntoEsComa applies the entry rule, by which the first
 // "." is the decimal comma.
 template <typename T> LecturaNumero<T> Leer(std::string_view texto, bool puntoEsComa) {
     LecturaNumero<T> lectura;
+    lectura.valor = LeerSencillo<T>(texto, puntoEsComa);
+    if (lectura.valor)
+        return lectura;
     const std::optional<std::string> limpio = Normalizar(texto);
     if (!limpio) {
         lectura.rechazo = Rechazo::SaltoDeLinea;
@@ -282,6 +336,93 @@ template <typename T> T RedondearA(T valor, int decimales) {
 constexpr int CifrasSimple = 7;
 constexpr int CifrasDoble = 15;
 
+// The fast texts: a value rounded to 2 or 3 decimals is the whole number n nearest valor·10^d over
+// 10^d. While |n| has fewer digits than the precision shows, the nearest value of that precision
+// to n/10^d shows n/10^d itself, so the text is written from n without any float formatting.
+template <typename T> constexpr double LimiteFraccion = 0;
+template <> constexpr double LimiteFraccion<float> = 1e7 - 1;
+template <> constexpr double LimiteFraccion<double> = 1e15 - 1;
+
+constexpr double Potencias10[] = {1, 10, 100, 1000};
+
+// The whole number nearest valor·10^decimales on its exact value, halfway going to even, whatever
+// the rounding mode; nothing for other decimals than 2 and 3, or when the product is not below
+// limite (at most 2^52, where the fraction of the product and its distance to 1/2 are exact).
+template <typename T>
+std::optional<std::int64_t> EnteroRedondeado(T valor, int decimales, double limite) {
+    if (decimales < 2 || decimales > 3 || !std::isfinite(valor))
+        return std::nullopt;
+    const double v = valor;
+    const double escala = Potencias10[decimales];
+    const double x = v * escala;
+    const double a = std::fabs(x);
+    if (!(a < limite))
+        return std::nullopt;
+    // What the product lost in its rounding, exactly: nothing for a float, whose 24 bits times
+    // those of 1000 fit in a double.
+    double perdido = 0;
+    if constexpr (std::is_same_v<T, double>)
+        perdido = std::fma(v, escala, -x);
+    const double e = x < 0 ? -perdido : perdido; // |valor·10^d| is exactly a + e
+    const double abajo = std::floor(a);
+    // A nonzero resto is a multiple of the step of a, which is larger than |e|.
+    const double resto = (a - abajo) - 0.5;
+    const auto entero = static_cast<std::int64_t>(abajo);
+    const bool impar = (entero & 1) != 0;
+    const bool subir = resto > 0 || (resto == 0 && (e > 0 || (e == 0 && impar)));
+    const std::int64_t n = entero + (subir ? 1 : 0);
+    return x < 0 ? -n : n;
+}
+
+// n/10^decimales in the display (',') or invariant ('.', blank) form, without trailing zeros.
+std::string TextoFraccion(std::int64_t n, int decimales, char separador, bool blancoSiNoNegativo) {
+    std::array<char, 24> buf{};
+    char* const fin = buf.data() + buf.size();
+    char* p = fin;
+    std::uint64_t m = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+    bool decimal = false;
+    for (int i = 0; i < decimales; ++i, m /= 10) {
+        const char c = static_cast<char>('0' + m % 10);
+        if (decimal || c != '0') {
+            *--p = c;
+            decimal = true;
+        }
+    }
+    if (decimal)
+        *--p = separador;
+    do {
+        *--p = static_cast<char>('0' + m % 10);
+        m /= 10;
+    } while (m != 0);
+    if (n < 0)
+        *--p = '-';
+    else if (blancoSiNoNegativo)
+        *--p = ' ';
+    return std::string(p, fin);
+}
+
+template <typename T> std::string PantallaRedondeado(T valor, int decimales) {
+    if (const auto n = EnteroRedondeado(valor, decimales, LimiteFraccion<T>))
+        return TextoFraccion(*n, decimales, ',', false);
+    return TextoPantalla(Redondear(valor, decimales));
+}
+
+template <typename T> std::string InvarianteRedondeado(T valor, int decimales) {
+    if (const auto n = EnteroRedondeado(valor, decimales, LimiteFraccion<T>))
+        return TextoFraccion(*n, decimales, '.', true);
+    return TextoInvariante(Redondear(valor, decimales));
+}
+
+template <typename T> std::optional<std::string> PantallaReleido(T valor, int decimales) {
+    // The text read back is n/10^d, and the float nearest it shows it again while |n| < 10^7.
+    if (const auto n = EnteroRedondeado(valor, decimales, LimiteFraccion<float>))
+        return TextoFraccion(*n, decimales, ',', false);
+    const auto leido = LeerNumero(TextoInvariante(Redondear(valor, decimales)));
+    if (!leido)
+        return std::nullopt;
+    return TextoPantalla(*leido);
+}
+
 } // namespace
 
 std::optional<float> LeerNumero(std::string_view texto) {
@@ -318,6 +459,25 @@ std::string TextoInvariante(float valor) {
 }
 std::string TextoInvariante(double valor) {
     return TextoDecimal(valor, CifrasDoble, '.', true);
+}
+
+std::string TextoPantallaRedondeado(float valor, int decimales) {
+    return PantallaRedondeado(valor, decimales);
+}
+std::string TextoPantallaRedondeado(double valor, int decimales) {
+    return PantallaRedondeado(valor, decimales);
+}
+std::string TextoInvarianteRedondeado(float valor, int decimales) {
+    return InvarianteRedondeado(valor, decimales);
+}
+std::string TextoInvarianteRedondeado(double valor, int decimales) {
+    return InvarianteRedondeado(valor, decimales);
+}
+std::optional<std::string> TextoPantallaReleido(float valor, int decimales) {
+    return PantallaReleido(valor, decimales);
+}
+std::optional<std::string> TextoPantallaReleido(double valor, int decimales) {
+    return PantallaReleido(valor, decimales);
 }
 
 } // namespace pretensado

@@ -55,4 +55,19 @@ std::string TextoPantalla(double valor);
 std::string TextoInvariante(float valor);
 std::string TextoInvariante(double valor);
 
+// The shown forms of a value rounded to 2 or 3 decimals, without writing the rounded value out
+// digit by digit where its text is that of a whole number of hundredths or thousandths. Each gives
+// exactly the text of the composition named, for every value.
+// TextoPantalla(Redondear(valor, decimales)):
+std::string TextoPantallaRedondeado(float valor, int decimales);
+std::string TextoPantallaRedondeado(double valor, int decimales);
+// TextoInvariante(Redondear(valor, decimales)):
+std::string TextoInvarianteRedondeado(float valor, int decimales);
+std::string TextoInvarianteRedondeado(double valor, int decimales);
+// The value rounded, written in invariant form, read back by LeerNumero and shown in display form
+// (nothing when the text does not read back): the display form of the float nearest the rounded
+// value.
+std::optional<std::string> TextoPantallaReleido(float valor, int decimales);
+std::optional<std::string> TextoPantallaReleido(double valor, int decimales);
+
 } // namespace pretensado

@@ -39,8 +39,11 @@ probar "$build" -LE exhaustivo
 etapa "Instalación, validadores y paquete de Debian"
 bash "$raiz/scripts/probar_instalacion.sh" "$build"
 
-etapa "Rendimiento del lote (cifras, sin umbral)"
+etapa "Rendimiento (cifras, sin umbral)"
 "$build/bench/banco_lote" --benchmark_min_time=0.1
+"$build/bench/banco_calculo" --benchmark_min_time=0.1
+"$build/bench/banco_pantalla" --benchmark_min_time=0.1
+bash "$raiz/scripts/medir_arranque.sh" "$build" 5
 
 etapa "Compilación con sanitizers (address, undefined, float-cast-overflow, float-divide-by-zero)"
 build_san="$raiz/build/tests-sanitizers"
@@ -53,8 +56,9 @@ UBSAN_OPTIONS=print_stacktrace=1 probar "$build_san" -LE exhaustivo
 etapa "Fuzzing con libFuzzer, ${segundos_fuzz} s por objetivo"
 build_fuzz="$raiz/build/tests-fuzz"
 CC=clang-14 CXX=clang++-14 configurar "$build_fuzz" -DPRETENSADO_FUZZ=ON -DPRETENSADO_TESTS=OFF
-cmake --build "$build_fuzz" --parallel "$nucleos" --target fuzz_numero fuzz_calculo fuzz_archivo fuzz_csv
-for objetivo in numero calculo archivo csv; do
+cmake --build "$build_fuzz" --parallel "$nucleos" --target fuzz_numero fuzz_calculo fuzz_referencia fuzz_archivo \
+    fuzz_csv
+for objetivo in numero calculo referencia archivo csv; do
     # The stored corpus seeds a working copy; what the run finds stays in the build folder.
     trabajo="$build_fuzz/corpus-$objetivo"
     mkdir -p "$trabajo"

@@ -90,6 +90,24 @@ bool CasillaMultilinea::hitButton(const QPoint& pos) const {
     return rect().contains(pos);
 }
 
+RotuloLectura::RotuloLectura(const QString& texto, QWidget* contenedor)
+    : QLabel(texto, contenedor) {
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setAutoFillBackground(true);
+}
+
+void RotuloLectura::paintEvent(QPaintEvent*) {
+    // Where a label aligned left and centred vertically puts its one line, in fractions of a
+    // pixel as the text layout does; the background is already filled.
+    const QRectF r = contentsRect();
+    const QFontMetricsF medidas(font());
+    QPainter pintor(this);
+    pintor.setPen(palette().color(foregroundRole()));
+    pintor.drawText(
+        QPointF(r.left(), r.top() + (r.height() - medidas.height()) / 2 + medidas.ascent()),
+        text());
+}
+
 CampoTexto::CampoTexto(bool seleccionarAlEntrar, QWidget* parent)
     : QLineEdit(parent), seleccionar_(seleccionarAlEntrar) {
     // Qt cuts a longer text at 32767 characters without a word; the whole text is kept instead.
@@ -220,6 +238,8 @@ QWidget* CrearControl(const Control& c, QWidget* contenedor) {
         return new QPushButton(texto, contenedor);
     case Clase::Grafico:
         return new PicGrafico(contenedor);
+    case Clase::Lectura:
+        return new RotuloLectura(texto, contenedor);
     }
     return nullptr;
 }
@@ -232,6 +252,8 @@ void CrearControles(InteriorFormulario& interior, std::span<const Control> tabla
         QWidget* control = CrearControl(c, contenedor);
         control->setObjectName(QString::fromLatin1(c.nombre));
         Colocar(*control, c.left, c.top, c.ancho, c.alto);
+        if (c.clase == Clase::Lectura)
+            control->setFixedSize(control->size());
     }
 }
 

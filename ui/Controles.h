@@ -6,6 +6,7 @@
 #include "Color.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointF>
 #include <QPointer>
@@ -121,6 +122,18 @@ private:
 // between two corner buttons.
 inline constexpr double HuecoEsquina = 20;
 
+// A read-out caption that changes on every mouse move: left-aligned on one line, opaque, and
+// fixed in size once placed, so that a new text repaints only the caption and asks for no layout
+// of its form; painted as one line of text, without the general text layout.
+class RotuloLectura : public QLabel {
+    Q_OBJECT
+public:
+    RotuloLectura(const QString& texto, QWidget* contenedor);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 // What a row of a form's table creates.
 enum class Clase {
     Marco,             // a frame with its title
@@ -134,6 +147,7 @@ enum class Clase {
     Casilla,           // a CasillaMultilinea
     Boton,             // a command button
     Grafico,           // the drawing area
+    Lectura,           // a RotuloLectura
 };
 
 // One control of a form as designed: places and sizes in twips in its container, which is the

@@ -31,6 +31,7 @@ bool Cabe(const Control& c, const QFontMetrics& fm, const QRect& caja) {
         return fm.horizontalAdvance(texto) + 2 * MargenTitulo <= caja.width();
     case Clase::Rotulo:
     case Clase::RotuloIzquierda:
+    case Clase::Lectura:
         return CabeEnRect(fm, caja, texto, Qt::TextSingleLine | Qt::TextShowMnemonic);
     case Clase::RotuloPartido:
         return CabeEnRect(fm, caja, texto, Qt::TextWordWrap | Qt::TextShowMnemonic);

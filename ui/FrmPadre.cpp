@@ -8,13 +8,13 @@
 #include "Escala.h"
 #include "FrmDatos.h"
 #include "FrmResultados.h"
+#include "Icono.h"
 #include "Twips.h"
 #include "Ventanas.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QIcon>
 #include <QMdiArea>
 #include <QScreen>
 
@@ -25,14 +25,6 @@ constexpr double MargenPantalla = 100;  // top and left of the main window
 constexpr double MenosAncho = 200;      // screen width less the main window's width
 constexpr double MenosAlto = 600;       // screen height less the main window's height
 constexpr double AltoExtraDatos = 1000; // added to the two left-hand frames' heights
-// The program's icon from the library's resources, at every size drawn.
-QIcon IconoPrograma() {
-    QIcon icono;
-    for (const int lado : {16, 24, 32, 48, 64, 128, 256})
-        icono.addFile(QString(":/icono/pretensado-%1.png").arg(lado), QSize(lado, lado));
-    return icono;
-}
-
 } // namespace
 
 FrmPadre::FrmPadre(std::unique_ptr<Mensajes> mensajes, std::unique_ptr<Dialogos> dialogos,

@@ -40,8 +40,8 @@ constexpr Control Controles[] = {
     {Clase::Grafico, "PicGrafico", nullptr, "", 3840, 120, 5160, 4440},
     {Clase::RotuloPartido, "Label4", nullptr, RotuloEjeMomentos.data(), 3240, 360, 495, 495},
     {Clase::Rotulo, "Label3", nullptr, RotuloEjeFuerzas.data(), 8040, 4680, 735, AltoRotulo},
-    {Clase::RotuloIzquierda, "LblP", nullptr, "P:", 3960, 4680, 1215, AltoRotulo},
-    {Clase::RotuloIzquierda, "LblPxe", nullptr, "P·e:", 3960, 4920, 1215, AltoRotulo},
+    {Clase::Lectura, "LblP", nullptr, "P:", 3960, 4680, 1215, AltoRotulo},
+    {Clase::Lectura, "LblPxe", nullptr, "P·e:", 3960, 4920, 1215, AltoRotulo},
 
     {Clase::RotuloIzquierda, "Label5", nullptr, Leyenda[0].Texto.data(), 1080, 4320, 2655,
      AltoRotulo},
@@ -95,9 +95,6 @@ FrmResultados::FrmResultados(QWidget* parent)
     picGrafico_ = &Hijo<PicGrafico>(interior, "PicGrafico");
     lblP_ = &Hijo<QLabel>(interior, "LblP");
     lblPxe_ = &Hijo<QLabel>(interior, "LblPxe");
-    // Opaque, a read-out caption repaints only itself as the mouse moves.
-    lblP_->setAutoFillBackground(true);
-    lblPxe_->setAutoFillBackground(true);
     auto& cmdSalir = Hijo<QPushButton>(interior, "CmdSalir");
     auto& cmdVolver = Hijo<QPushButton>(interior, "CmdVolver");
     interior.FijarEsquina({&cmdSalir, &cmdVolver});

@@ -1,0 +1,85 @@
+// Reading the design record as it stood before the faster entry, through the reference entry.
+#include "TextosReferencia.h"
+
+#include "Aritmetica.h"
+
+#include <cmath>
+#include <span>
+
+namespace pretensado::referencia {
+namespace {
+
+using aritmetica::TextoRechazado;
+
+constexpr double FactorServicioConstante = 0.9;
+constexpr float FactorVacioConstante = 1.1f;
+constexpr campos::Descripcion Fck = campos::Describir(campos::Campo::fck);
+
+// A number field: where its text comes from, where its value goes, and how the failure names it.
+struct Campo {
+    std::string TextosDatos::*texto;
+    float DatosDiseno::*destino;
+    campos::Campo campo;
+};
+
+// The fields before and after the strength list, each in the order of reading.
+constexpr Campo Momentos[] = {
+    {&TextosDatos::TxtM1, &DatosDiseno::M1, campos::Campo::M1},
+    {&TextosDatos::TxtMkfrec, &DatosDiseno::Mkfrec, campos::Campo::Mkfrec},
+    {&TextosDatos::Txtfckj, &DatosDiseno::fckj, campos::Campo::fckj},
+};
+constexpr Campo Geometria[] = {
+    {&TextosDatos::Txtvsup, &DatosDiseno::vsup, campos::Campo::vsup},
+    {&TextosDatos::Txtvinf, &DatosDiseno::vinf, campos::Campo::vinf},
+    {&TextosDatos::Txtcsup, &DatosDiseno::csup, campos::Campo::csup},
+    {&TextosDatos::Txtcinf, &DatosDiseno::cinf, campos::Campo::cinf},
+    {&TextosDatos::TxtInerc, &DatosDiseno::Inerc, campos::Campo::Inerc},
+    {&TextosDatos::Txte0, &DatosDiseno::e0, campos::Campo::e0},
+};
+
+// Reads the fields into d in their order; the first that is no number ends the reading.
+Esperado<DatosDiseno> LeerCampos(DatosDiseno d, const TextosDatos& t,
+                                 std::span<const Campo> campos) {
+    for (const Campo& c : campos) {
+        const LecturaNumero<float> lectura = LeerNumeroConMotivo(t.*c.texto);
+        if (!lectura.valor)
+            return TextoRechazado(lectura, campos::Describir(c.campo).etiqueta,
+                                  campos::Describir(c.campo).control);
+        d.*c.destino = *lectura.valor;
+    }
+    return d;
+}
+
+} // namespace
+
+Esperado<double> LeerFck(std::string_view texto) {
+    const LecturaNumero<double> lectura = LeerNumeroComaConMotivo(texto);
+    if (!lectura.valor)
+        return TextoRechazado(lectura, Fck.etiqueta, Fck.control);
+    return *lectura.valor;
+}
+
+double CalcularFctk(double fck) {
+    // The power first, with the exponent 2/3 in double precision, then the factor.
+    return 0.21 * std::pow(fck, 2.0 / 3.0);
+}
+
+Esperado<DatosDiseno> LeerDatos(const TextosDatos& t) {
+    const Esperado<DatosDiseno> momentos = LeerCampos(DatosDiseno{}, t, Momentos);
+    if (!momentos)
+        return momentos.error();
+    const Esperado<double> fck = LeerFck(t.Cmbfck);
+    if (!fck)
+        return fck.error();
+    if (*fck < 0)
+        return Fallo{"El valor de «" + std::string(Fck.etiqueta) + "» no puede ser negativo.",
+                     std::string(Fck.control)};
+    DatosDiseno d = *momentos;
+    d.fck = t.Cmbfck;
+    d.fctk = CalcularFctk(*fck);
+    d.FactorServicio = FactorServicioConstante;
+    d.FactorVacio = FactorVacioConstante;
+    return LeerCampos(d, t, Geometria);
+}
+
+} // namespace pretensado::referencia

@@ -1,0 +1,106 @@
+// The program's icon, read size by size when drawn.
+#include "Icono.h"
+
+#include <QApplication>
+#include <QIconEngine>
+#include <QImageReader>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
+#include <array>
+#include <optional>
+
+namespace pretensado {
+
+namespace {
+
+QString Archivo(int lado) {
+    return QString(":/icono/pretensado-%1.png").arg(lado);
+}
+
+// By the built-in PNG reader named, without asking every image plugin whether it reads the file,
+// which would load them all.
+QPixmap Leer(int lado) {
+    QImageReader lector(Archivo(lado), "png");
+    lector.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(lector.read());
+}
+
+// Chooses the picture as a set of pictures of several sizes does: the smallest at least as large
+// as asked, else the largest; scales it down to fit, and derives the other modes by the style.
+class MotorIcono : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& tamano, QIcon::Mode modo, QIcon::State) override {
+        const std::size_t i = Indice(tamano);
+        if (!leidas_[i])
+            leidas_[i] = Leer(LadosIcono[i]);
+        QPixmap pm = *leidas_[i];
+        if (pm.isNull())
+            return pm;
+        QSize real = pm.size();
+        if (real.width() > tamano.width() || real.height() > tamano.height())
+            real.scale(tamano, Qt::KeepAspectRatio);
+        if (pm.size() != real)
+            pm = pm.scaled(real, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (modo != QIcon::Normal) {
+            QStyleOption opcion(0);
+            opcion.palette = QGuiApplication::palette();
+            const QPixmap generada = QApplication::style()->generatedIconPixmap(modo, pm, &opcion);
+            if (!generada.isNull())
+                pm = generada;
+        }
+        return pm;
+    }
+
+    void paint(QPainter* pintor, const QRect& rect, QIcon::Mode modo,
+               QIcon::State estado) override {
+        const qreal razon = pintor->device() ? pintor->device()->devicePixelRatio() : 1;
+        QPixmap pm = pixmap(rect.size() * razon, modo, estado);
+        pm.setDevicePixelRatio(razon);
+        pintor->drawPixmap(rect, pm);
+    }
+
+    QSize actualSize(const QSize& tamano, QIcon::Mode, QIcon::State) override {
+        QSize real(LadosIcono[Indice(tamano)], LadosIcono[Indice(tamano)]);
+        if (real.width() > tamano.width() || real.height() > tamano.height())
+            real.scale(tamano, Qt::KeepAspectRatio);
+        return real;
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> tamanos;
+        for (const int lado : LadosIcono)
+            tamanos.append(QSize(lado, lado));
+        return tamanos;
+    }
+
+    QIconEngine* clone() const override { return new MotorIcono(*this); }
+    QString key() const override { return QStringLiteral("pretensado"); }
+
+private:
+    static std::size_t Indice(const QSize& tamano) {
+        const qint64 area = qint64(tamano.width()) * tamano.height();
+        for (std::size_t i = 0; i < std::size(LadosIcono); ++i)
+            if (qint64(LadosIcono[i]) * LadosIcono[i] >= area)
+                return i;
+        return std::size(LadosIcono) - 1;
+    }
+
+    std::array<std::optional<QPixmap>, std::size(LadosIcono)> leidas_;
+};
+
+} // namespace
+
+QIcon IconoPrograma() {
+    return QIcon(new MotorIcono);
+}
+
+QIcon IconoProgramaLeido() {
+    QIcon icono;
+    for (const int lado : LadosIcono)
+        icono.addFile(Archivo(lado), QSize(lado, lado));
+    return icono;
+}
+
+} // namespace pretensado
