@@ -175,6 +175,11 @@ void PicGrafico::resizeEvent(QResizeEvent* event) {
     emit Redimensionado();
 }
 
+namespace {
+// How far beyond the area's top and bottom a marker may stand and still show its arms.
+constexpr double MargenMarcadorTwips = 1440;
+} // namespace
+
 std::optional<QPointF> PuntoMarcador(double x, const EscalaGrafico& escala,
                                      std::string_view textoE0) {
     // The force and moment of the read-out, the moment placed as the drawing places every one.
@@ -187,6 +192,10 @@ std::optional<QPointF> PuntoMarcador(double x, const EscalaGrafico& escala,
     const double M = P * static_cast<double>(*e);
     const double y = escala.AltoGrafico - escala.EscalaY * (M + escala.MargenY);
     if (!std::isfinite(P) || !std::isfinite(y))
+        return std::nullopt;
+    // Where the eccentricity line is out of the area at this force there is no marker to show,
+    // and a point far outside would not fit the pixel grid.
+    if (y < -MargenMarcadorTwips || y > escala.AltoGrafico + MargenMarcadorTwips)
         return std::nullopt;
     return QPointF(x, y);
 }

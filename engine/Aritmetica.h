@@ -90,9 +90,11 @@ constexpr Culpable DeCampos(std::string_view nombre, campos::Campo primero,
 }
 
 // A quantity computed from fields; the focus goes to the first of them in the form.
-constexpr Culpable Magnitud(std::string_view nombre, std::initializer_list<campos::Campo> lista) {
-    const campos::Conjunto c = campos::De(lista);
+constexpr Culpable Magnitud(std::string_view nombre, campos::Conjunto c) {
     return Culpable{nombre, c, campos::Primero(c), true};
+}
+constexpr Culpable Magnitud(std::string_view nombre, std::initializer_list<campos::Campo> lista) {
+    return Magnitud(nombre, campos::De(lista));
 }
 
 // "«vinf», «csup» e «Inerc.»": the labels of the fields in the form's order.

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 #include <limits>
 #include <utility>
 
@@ -170,8 +171,14 @@ std::optional<Fallo> FrmDatos::RecalcularFckj() {
 }
 
 std::optional<Fallo> FrmDatos::FckjAlDia() {
-    if (Entradas() == fckjDe_)
+    const bool iguales = Entradas() == fckjDe_;
+    if (iguales && (falloFckj_ || txtfckj_->text() == fckjCalculado_))
         return falloFckj_;
+    // From the day field Calculate leaves it, as a click on Calcular does: the day is evaluated.
+    if (txtDia_->hasFocus())
+        return RecalcularFckj();
+    if (iguales)
+        return std::nullopt;
     const QString escrito = txtfckj_->text();
     const bool aMano = escrito != fckjCalculado_;
     std::optional<Fallo> fallo = RecalcularFckj();
@@ -185,9 +192,10 @@ void FrmDatos::SalirDelDia(Qt::FocusReason razon) {
     if (MueveElFoco() || razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason ||
         razon == Qt::MenuBarFocusReason)
         return;
-    // A day that is no number: its message names the field, and the focus goes back to it.
+    // A day that is no number: its message names the field, and the focus goes back to it once
+    // the move that left it is over (a box shown meanwhile must not see it left twice).
     if (const std::optional<Fallo> fallo = RecalcularFckj())
-        EnfocarCampo(fallo->Control);
+        QTimer::singleShot(0, this, [this, control = fallo->Control] { EnfocarCampo(control); });
 }
 
 TextosDatos FrmDatos::Textos() const {

@@ -41,7 +41,8 @@ public:
     // The strength on the tensioning day for the entries on screen, before they are read: when
     // the strength list's text, the day's text or the box differ from those it was last worked
     // out from, it is worked out again as leaving the day field does (the warning, the day set
-    // to 9). A text typed into Txtfckj since its last computation is the user's and is kept.
+    // to 9). A text typed into Txtfckj since its last computation is the user's and is kept,
+    // unless the focus is in the day field, which Calculate then leaves as a click does.
     // The failure, already shown, when it cannot be worked out.
     std::optional<Fallo> FckjAlDia();
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ArchivoDiseno.h"
+#include "DisenoPorDefecto.h"
 
 #include <QString>
 #include <ostream>
@@ -22,20 +23,6 @@ inline void PrintTo(const TextosDiseno& t, std::ostream* os) {
     *os << (t.ChkCemento ? "ChkCemento" : "sin ChkCemento");
 }
 
-// The data form's entries at start.
-inline TextosDiseno DisenoPorDefecto() {
-    return TextosDiseno{.TxtM1 = "900",
-                        .TxtMkfrec = "1750",
-                        .Cmbfck = "40",
-                        .TxtDia = "8",
-                        .ChkCemento = true,
-                        .Txtfckj = "30,48",
-                        .Txtvsup = "0.6",
-                        .Txtvinf = "0.6",
-                        .Txtcsup = "0.199",
-                        .Txtcinf = "0.199",
-                        .TxtInerc = "0.086",
-                        .Txte0 = "0.5"};
-}
+using prueba::DisenoPorDefecto;
 
 } // namespace pretensado

@@ -246,6 +246,27 @@ private slots:
         QCOMPARE(spy.last().at(1).toDouble(), 3000.0);
         QTest::mouseRelease(&pic, Qt::LeftButton, {}, QPoint(101, 201));
     }
+
+    // The marker sits on the eccentricity line inside the area, and nowhere when the line at the
+    // force under the cursor lies far above or below it (a steep line, a huge eccentricity).
+    void marcadorSoloDentroDelArea() {
+        EscalaGrafico escala;
+        escala.EscalaX = 0.5;
+        escala.EscalaY = 0.5;
+        escala.AltoGrafico = 4000;
+        constexpr std::string_view Grande = "100000000000000000000000000000"; // 10^29, no exponent
+        const std::optional<QPointF> dentro = PuntoMarcador(1000, escala, "0.5");
+        QVERIFY(dentro.has_value());
+        QCOMPARE(dentro->y(), 4000 - 0.5 * (2000 * 0.5));
+        QVERIFY(!PuntoMarcador(1000, escala, Grande).has_value());
+        QVERIFY(!PuntoMarcador(1000, escala, "-" + std::string(Grande)).has_value());
+        QVERIFY(!PuntoMarcador(1000, escala, "e").has_value());
+
+        PicGrafico pic;
+        pic.resize(TamanoArea);
+        pic.PonerMarcador(PuntoMarcador(1000, escala, Grande));
+        QVERIFY(pic.RectMarcador().isNull());
+    }
 };
 
 } // namespace pretensado

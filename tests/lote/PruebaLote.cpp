@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 using namespace pretensado::lote;
@@ -18,9 +19,11 @@ namespace {
 class Carpeta : public testing::Test {
 protected:
     void SetUp() override {
+        // A name of its own for each run: builds tested side by side do not share it.
         carpeta = fs::temp_directory_path() /
                   ("pretensado-lote-" +
-                   std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+                   std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                   "-" + std::to_string(std::random_device{}()));
         fs::remove_all(carpeta);
         fs::create_directories(carpeta);
     }

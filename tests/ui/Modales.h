@@ -9,7 +9,8 @@
 // came. The watch starts now and runs in the dialog's own event loop, so it is set up before the
 // action that opens the dialog.
 template <typename T> void AlAbrirse(std::function<void(T*)> responder, bool* visto) {
-    auto* reloj = new QTimer;
+    // Owned by the application, so that a box that never opens leaves no timer behind.
+    auto* reloj = new QTimer(qApp);
     reloj->setInterval(10);
     QObject::connect(reloj, &QTimer::timeout, [reloj, responder, visto] {
         // Active, so that keys sent to it are not taken by the window behind.

@@ -4,6 +4,7 @@
 #include "Ayudas.h"
 
 #include "ArchivoDiseno.h"
+#include "DisenoPorDefecto.h"
 #include "DocumentoDiseno.h"
 #include "Modales.h"
 
@@ -45,18 +46,7 @@ constexpr std::pair<const char*, QString TextosDiseno::*> CamposTexto[] = {
 };
 
 TextosDiseno PorDefecto() {
-    return {.TxtM1 = "900",
-            .TxtMkfrec = "1750",
-            .Cmbfck = "40",
-            .TxtDia = "8",
-            .ChkCemento = true,
-            .Txtfckj = "30,48",
-            .Txtvsup = "0.6",
-            .Txtvinf = "0.6",
-            .Txtcsup = "0.199",
-            .Txtcinf = "0.199",
-            .TxtInerc = "0.086",
-            .Txte0 = "0.5"};
+    return prueba::DisenoPorDefecto();
 }
 
 QByteArray Bytes(const QString& ruta) {

@@ -28,6 +28,8 @@ private slots:
     void mismasEntradasMismosResultados_data();
     void mismasEntradasMismosResultados();
     void fckjEscritoAManoSeConserva();
+    void fckjEscritoAManoDesdeElDia_data();
+    void fckjEscritoAManoDesdeElDia();
     void ponerDiseno_data();
     void ponerDiseno();
     void ventanaActivadaDeNuevoNoSelecciona();
@@ -197,6 +199,32 @@ void PruebaFoco::fckjEscritoAManoSeConserva() {
     QCOMPARE(programa->padre->Calculo().Diseno().fckj, 35.0f);
     const Esperado<Calculo> calculo = CalcularResultados(*LeerDatos(programa->Datos().Textos()));
     QCOMPARE(programa->Resultado("TxtP12")->text(), QString::fromStdString(calculo->Textos.TxtP12));
+}
+
+// From the day field a click on Calcular leaves it and works the day out; Enter and the access key
+// do the same, so a strength typed by hand gives the same results by every path.
+void PruebaFoco::fckjEscritoAManoDesdeElDia_data() {
+    QTest::addColumn<int>("camino");
+    QTest::newRow("clic") << 0;
+    QTest::newRow("Enter") << 1;
+    QTest::newRow("Alt+C") << 2;
+}
+
+void PruebaFoco::fckjEscritoAManoDesdeElDia() {
+    QFETCH(int, camino);
+    programa->Campo("Txtfckj")->setText("35");
+    QLineEdit* dia = programa->Campo("TxtDia");
+    dia->setFocus(Qt::TabFocusReason);
+    auto* calcular = programa->Control<QPushButton>(programa->Datos(), "CmdCalcular");
+    if (camino == 0)
+        QTest::mouseClick(calcular, Qt::LeftButton);
+    else if (camino == 1)
+        QTest::keyClick(dia, Qt::Key_Return);
+    else
+        QTest::keyClick(dia, Qt::Key_C, Qt::AltModifier);
+    QTRY_VERIFY(programa->Resultados().isVisible());
+    QCOMPARE(programa->Campo("Txtfckj")->text(), QString("30,48"));
+    QCOMPARE(programa->Resultado("TxtP12")->text(), QString("5987,39"));
 }
 
 void PruebaFoco::ponerDiseno_data() {

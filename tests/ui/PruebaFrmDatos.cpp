@@ -283,8 +283,8 @@ void PruebaFrmDatos::fckjAlSalirDelDia() {
         QCOMPARE(programa->mensajes->avisos[0].second, aviso);
     }
     // The focus went on to the next control, or back to a day that is no number.
-    QCOMPARE(QApplication::focusWidget()->objectName(),
-             QString(aviso.startsWith("El valor") ? "TxtDia" : "ChkCemento"));
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(),
+                 QString(aviso.startsWith("El valor") ? "TxtDia" : "ChkCemento"));
 }
 
 // A day that is no number, left, then Calculate: the day is named (once more as the click leaves
@@ -292,7 +292,7 @@ void PruebaFrmDatos::fckjAlSalirDelDia() {
 void PruebaFrmDatos::diaQueNoEsNumeroYCalcular() {
     QVERIFY(QTest::qWaitForWindowActive(programa->padre.get()));
     SalirDelDia("ocho");
-    QCOMPARE(QApplication::focusWidget()->objectName(), QString("TxtDia"));
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(), QString("TxtDia"));
     QTest::mouseClick(programa->Control(programa->Datos(), "CmdCalcular"), Qt::LeftButton);
     QCOMPARE(programa->mensajes->avisos.size(), 2);
     for (const auto& [titulo, texto] : programa->mensajes->avisos)
