@@ -172,42 +172,31 @@ TEST(IgualQueReferencia, VerticeA3) {
 
 // The number entry on the texts that the program writes: every float in display form (as a result
 // field is copied back into a field) and in invariant form (as the vertex fields read it back),
-// read by the entry and by the reference entry; the same bits or both nothing. The texts come from
-// the same routine for both, so that only the reading differs.
-Texto Bits(std::optional<float> v) {
-    return v ? std::optional(std::to_string(std::bit_cast<std::uint32_t>(*v))) : std::nullopt;
+// read by the entry, and the display form by the strength list's reading in double precision;
+// each the same bits as by the reference entry, or nothing for both. The texts come from the same
+// routine for both, so that only the reading differs; the three readings go in one text, which
+// is monotone as each of them is.
+template <typename T> std::string Bits(const std::optional<T>& v) {
+    if (!v)
+        return "-";
+    if constexpr (sizeof(T) == 4)
+        return std::to_string(std::bit_cast<std::uint32_t>(*v));
+    else
+        return std::to_string(std::bit_cast<std::uint64_t>(*v));
 }
-Texto BitsDoble(std::optional<double> v) {
-    return v ? std::optional(std::to_string(std::bit_cast<std::uint64_t>(*v))) : std::nullopt;
+Texto Lecturas(float v) {
+    const std::string pantalla = TextoPantalla(v), invariante = TextoInvariante(v);
+    return Bits(LeerNumero(pantalla)) + " " + Bits(LeerNumero(invariante)) + " " +
+           Bits(LeerNumeroComa(pantalla));
 }
-Texto LecturaPantalla(float v) {
-    return Bits(LeerNumero(TextoPantalla(v)));
-}
-Texto LecturaPantallaReferencia(float v) {
-    return Bits(referencia::LeerNumero(TextoPantalla(v)));
-}
-Texto LecturaInvariante(float v) {
-    return Bits(LeerNumero(TextoInvariante(v)));
-}
-Texto LecturaInvarianteReferencia(float v) {
-    return Bits(referencia::LeerNumero(TextoInvariante(v)));
-}
-Texto LecturaComa(float v) {
-    return BitsDoble(LeerNumeroComa(TextoPantalla(v)));
-}
-Texto LecturaComaReferencia(float v) {
-    return BitsDoble(referencia::LeerNumeroComa(TextoPantalla(v)));
+Texto LecturasReferencia(float v) {
+    const std::string pantalla = TextoPantalla(v), invariante = TextoInvariante(v);
+    return Bits(referencia::LeerNumero(pantalla)) + " " + Bits(referencia::LeerNumero(invariante)) +
+           " " + Bits(referencia::LeerNumeroComa(pantalla));
 }
 
-TEST(IgualQueReferencia, LecturaDelTextoDePantalla) {
-    CompararTodos(LecturaPantalla, LecturaPantallaReferencia);
-}
-TEST(IgualQueReferencia, LecturaDelTextoInvariante) {
-    CompararTodos(LecturaInvariante, LecturaInvarianteReferencia);
-}
-// The strength list's reading, in double precision with the comma only.
-TEST(IgualQueReferencia, LecturaConComaDelTextoDePantalla) {
-    CompararTodos(LecturaComa, LecturaComaReferencia);
+TEST(IgualQueReferencia, LecturaDeLosTextos) {
+    CompararTodos(Lecturas, LecturasReferencia);
 }
 
 } // namespace
