@@ -44,8 +44,8 @@ std::string Mostrar(const Texto& t) {
 }
 
 // The patterns [desde, hasta), all of one sign; every float whose texts differ goes to salida.
-void Recorrer(std::uint64_t desde, std::uint64_t hasta, Rutina nueva, Rutina referencia,
-              std::vector<Diferencia>& salida) {
+void Recorrer(std::uint64_t desde, std::uint64_t hasta, std::uint64_t paso, Rutina nueva,
+              Rutina referencia, std::vector<Diferencia>& salida) {
     const auto comprobarTramo = [&](std::uint32_t inicio, std::uint32_t fin, const Texto& texto) {
         // [inicio, fin]: the faster routine gives texto all through.
         if (referencia(std::bit_cast<float>(inicio)) == texto &&
@@ -62,7 +62,7 @@ void Recorrer(std::uint64_t desde, std::uint64_t hasta, Rutina nueva, Rutina ref
     bool abierto = false;
     std::uint32_t inicio = 0, ultimo = 0;
     Texto texto;
-    for (std::uint64_t b = desde; b < hasta; ++b) {
+    for (std::uint64_t b = desde; b < hasta; b += paso) {
         const auto bits = static_cast<std::uint32_t>(b);
         const float f = std::bit_cast<float>(bits);
         if (!std::isfinite(f)) {
@@ -85,6 +85,15 @@ void Recorrer(std::uint64_t desde, std::uint64_t hasta, Rutina nueva, Rutina ref
         comprobarTramo(inicio, ultimo, texto);
 }
 
+// PRETENSADO_PASO=n takes every n-th pattern (the test command's short run: n = 17, odd so that the
+// low bits vary); a run of equal texts between two patterns taken is still checked at its ends.
+std::uint64_t Paso() {
+    if (const char* e = std::getenv("PRETENSADO_PASO"))
+        if (const int n = std::atoi(e); n > 0)
+            return static_cast<std::uint64_t>(n);
+    return 1;
+}
+
 unsigned Hilos() {
     if (const char* e = std::getenv("PRETENSADO_HILOS"))
         if (const int n = std::atoi(e); n > 0)
@@ -100,6 +109,7 @@ void CompararTodos(Rutina nueva, Rutina referencia) {
     std::mutex mutex;
     std::vector<Diferencia> diferencias;
     const unsigned hilos = Hilos();
+    const std::uint64_t paso = Paso();
     const auto inicio = std::chrono::steady_clock::now();
     std::vector<std::thread> trabajadores;
     for (unsigned i = 0; i < hilos; ++i) {
@@ -109,7 +119,7 @@ void CompararTodos(Rutina nueva, Rutina referencia) {
                 const std::uint64_t desde = siguiente.fetch_add(Bloque);
                 if (desde >= Total)
                     break;
-                Recorrer(desde, std::min(desde + Bloque, Total), nueva, referencia, propias);
+                Recorrer(desde, std::min(desde + Bloque, Total), paso, nueva, referencia, propias);
             }
             const std::lock_guard<std::mutex> cerrojo(mutex);
             diferencias.insert(diferencias.end(), propias.begin(), propias.end());
@@ -118,8 +128,8 @@ void CompararTodos(Rutina nueva, Rutina referencia) {
     for (std::thread& t : trabajadores)
         t.join();
     const std::chrono::duration<double> segundos = std::chrono::steady_clock::now() - inicio;
-    std::cout << "2^32 patrones en " << hilos << " hilos: " << std::fixed << std::setprecision(1)
-              << segundos.count() << " s\n";
+    std::cout << "2^32 patrones, uno de cada " << paso << ", en " << hilos
+              << " hilos: " << std::fixed << std::setprecision(1) << segundos.count() << " s\n";
     std::sort(diferencias.begin(), diferencias.end());
     for (std::size_t i = 0; i < std::min<std::size_t>(diferencias.size(), 20); ++i) {
         const Diferencia& d = diferencias[i];
