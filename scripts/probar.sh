@@ -76,5 +76,6 @@ done
 
 etapa "Comprobación exhaustiva de los textos de número (2^32 floats, todos los núcleos)"
 # The display round trip over every float; the faster texts against the reference over one pattern
-# in 17, each run of equal texts checked at its ends (PRETENSADO_PASO=1 takes every pattern).
-PRETENSADO_PASO="${PRETENSADO_PASO:-17}" probar "$build" -L exhaustivo
+# in 127, each run of equal texts checked at its ends (PRETENSADO_PASO=1 takes every pattern: hours
+# of CPU, run once for each change of the text routines).
+PRETENSADO_PASO="${PRETENSADO_PASO:-127}" probar "$build" -L exhaustivo

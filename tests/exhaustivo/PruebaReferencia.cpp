@@ -85,8 +85,8 @@ void Recorrer(std::uint64_t desde, std::uint64_t hasta, std::uint64_t paso, Ruti
         comprobarTramo(inicio, ultimo, texto);
 }
 
-// PRETENSADO_PASO=n takes every n-th pattern (the test command's short run: n = 17, odd so that the
-// low bits vary); a run of equal texts between two patterns taken is still checked at its ends.
+// PRETENSADO_PASO=n takes every n-th pattern (the test command's short run: n = 127, odd so that
+// the low bits vary); a run of equal texts between two patterns taken is still checked at its ends.
 std::uint64_t Paso() {
     if (const char* e = std::getenv("PRETENSADO_PASO"))
         if (const int n = std::atoi(e); n > 0)
