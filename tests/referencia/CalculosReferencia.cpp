@@ -20,10 +20,12 @@ constexpr Culpable E0MenosCinf = DeCampos("e0 - cinf", e0, {cinf});
 constexpr Culpable E0MasCsup = DeCampos("e0 + csup", e0, {csup});
 
 // The quantities, by the fields they are computed from.
+constexpr campos::Conjunto DeP12 = campos::De({fckj, Inerc, vinf, cinf, csup});
+constexpr campos::Conjunto DeP23 =
+    campos::De({M1, Mkfrec, fck, fckj, vsup, vinf, cinf, csup, Inerc});
 constexpr Culpable P14 = Magnitud("el vértice 1-4", {M1, Mkfrec, fck, Inerc, vinf, cinf, csup});
-constexpr Culpable P12 = Magnitud("P1_2 (el vértice 1-2)", {fckj, Inerc, vinf, cinf, csup});
-constexpr Culpable P23 =
-    Magnitud("P2_3 (el vértice 2-3)", {M1, Mkfrec, fck, fckj, vsup, vinf, cinf, csup, Inerc});
+constexpr Culpable P12 = Magnitud("P1_2 (el vértice 1-2)", DeP12);
+constexpr Culpable P23 = Magnitud("P2_3 (el vértice 2-3)", DeP23);
 constexpr Culpable P34 = Magnitud("el vértice 3-4", {fck, vsup, vinf, csup, cinf, Inerc});
 constexpr Culpable P1e =
     Magnitud("el corte de la línea de excentricidad con la recta 1", {M1, cinf, e0});
@@ -33,12 +35,11 @@ constexpr Culpable P3e = Magnitud("el corte de la línea de excentricidad con la
                                   {Mkfrec, fck, vsup, cinf, Inerc, e0});
 constexpr Culpable P4e = Magnitud("el corte de la línea de excentricidad con la recta 4",
                                   {Mkfrec, fck, vinf, csup, Inerc, e0});
-// The vertices shown, as divisors of their eccentricities and as the eccentricities themselves.
-constexpr Culpable P12Mostrado = Magnitud("P1_2", {fckj, Inerc, vinf, cinf, csup});
-constexpr Culpable P23Mostrado =
-    Magnitud("P2_3", {M1, Mkfrec, fck, fckj, vsup, vinf, cinf, csup, Inerc});
-constexpr Culpable E12 = Magnitud("e1_2", {M1, fckj, vinf, csup, cinf, Inerc});
-constexpr Culpable E23 = Magnitud("e2_3", {M1, Mkfrec, fck, fckj, vsup, vinf, cinf, csup, Inerc});
+// The vertices shown, as divisors of their eccentricities, and the eccentricities on line 2.
+constexpr Culpable P12Mostrado = Magnitud("P1_2", DeP12);
+constexpr Culpable P23Mostrado = Magnitud("P2_3", DeP23);
+constexpr Culpable E12 = Magnitud("e1_2", DeP12 | campos::De({M1, csup}));
+constexpr Culpable E23 = Magnitud("e2_3", DeP23);
 
 // A factor of a divisor with what a failure is charged to when that factor is at fault.
 struct Factor {
