@@ -12,6 +12,7 @@
 #include "DatosDiseno.h"
 #include "Defectos.h"
 #include "Diagrama.h"
+#include "EntradaFuzz.h"
 #include "FormaNumero.h"
 #include "NumeroTexto.h"
 
@@ -29,21 +30,6 @@
 
 namespace pretensado::fuzz {
 namespace {
-
-// The drawing area's inner size in twips, as the results form gives it.
-constexpr double AnchoGrafico = 5130;
-constexpr double AltoGrafico = 4410;
-
-std::vector<std::string_view> Lineas(std::string_view texto) {
-    std::vector<std::string_view> lineas;
-    for (;;) {
-        const std::size_t fin = texto.find('\n');
-        lineas.push_back(texto.substr(0, fin));
-        if (fin == std::string_view::npos)
-            return lineas;
-        texto.remove_prefix(fin + 1);
-    }
-}
 
 // A result field holds a number that the number entry reads back, in display form.
 void ComprobarTextoNumero(const std::string& texto, std::string_view campo, bool doble = false) {

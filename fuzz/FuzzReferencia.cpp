@@ -13,6 +13,7 @@
 #include "DatosDiseno.h"
 #include "Defectos.h"
 #include "Diagrama.h"
+#include "EntradaFuzz.h"
 #include "NumeroTexto.h"
 #include "TextosReferencia.h"
 
@@ -28,20 +29,6 @@
 
 namespace pretensado::fuzz {
 namespace {
-
-constexpr double AnchoGrafico = 5130;
-constexpr double AltoGrafico = 4410;
-
-std::vector<std::string_view> Lineas(std::string_view texto) {
-    std::vector<std::string_view> lineas;
-    for (;;) {
-        const std::size_t fin = texto.find('\n');
-        lineas.push_back(texto.substr(0, fin));
-        if (fin == std::string_view::npos)
-            return lineas;
-        texto.remove_prefix(fin + 1);
-    }
-}
 
 // The same bits: a value and its copy compare equal, also as -0 and nan.
 template <typename T> bool MismosBits(T a, T b) {

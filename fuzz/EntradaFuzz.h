@@ -1,0 +1,26 @@
+// What the calculation fuzz targets share: the drawing area they fit into and the input cut into
+// lines.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace pretensado::fuzz {
+
+// The drawing area's inner size in twips, as the results form gives it.
+inline constexpr double AnchoGrafico = 5130;
+inline constexpr double AltoGrafico = 4410;
+
+// The input's lines, one field's text each; the last may be empty.
+inline std::vector<std::string_view> Lineas(std::string_view texto) {
+    std::vector<std::string_view> lineas;
+    for (;;) {
+        const std::size_t fin = texto.find('\n');
+        lineas.push_back(texto.substr(0, fin));
+        if (fin == std::string_view::npos)
+            return lineas;
+        texto.remove_prefix(fin + 1);
+    }
+}
+
+} // namespace pretensado::fuzz
