@@ -10,19 +10,7 @@
 #include <string_view>
 #include <vector>
 
-class QPainter;
-class QPen;
-class QRectF;
-
 namespace pretensado {
-
-// Paints segments given in twips from the inner top-left corner of a drawing into the rectangle
-// interior of any paint device (widget, image, PDF, printer, SVG), at twipsPorUnidad twips per
-// unit of the painter's coordinates, aliased and clipped to interior. A segment with no colour
-// takes the pen as it is; a coloured one the same pen in its colour. The painter's state is
-// left as it was.
-void PintarSegmentos(QPainter& p, const QRectF& interior, double twipsPorUnidad,
-                     const std::vector<Segmento>& segmentos, const QPen& pluma);
 
 // A thin sunken border; inside, the palette's base colour (white in the standard scheme) as the
 // background and its text colour (black) as the foreground. The drawing is kept as segments and

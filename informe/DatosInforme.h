@@ -15,10 +15,12 @@
 namespace pretensado {
 
 // The diagram as the drawing area holds it: its segments in twips from the inner top-left
-// corner, and the inner size in twips that the fit used.
+// corner, the inner size in twips that the fit used, and the forms' layout scale at which those
+// twips were laid out (each stands for that many screen twips).
 struct DibujoDiagrama {
     std::vector<Segmento> Segmentos;
     QSizeF TamanoTwips;
+    double EscalaFormularios = 1;
 };
 
 // One complete calculation as the forms show it.

@@ -1,7 +1,7 @@
 // The diagram as a picture: an image at a device pixel ratio and SVG.
 #include "ImagenDiagrama.h"
 
-#include "PicGrafico.h"
+#include "PintarSegmentos.h"
 #include "Twips.h"
 
 #include <QBuffer>
@@ -42,9 +42,10 @@ void PintarInterior(QPainter& p, const QRectF& interior, double twipsPorUnidad,
     PintarSegmentos(p, interior, twipsPorUnidad, dibujo.Segmentos, pluma);
 }
 
-// The area's inner size in logical pixels, as the screen shows it.
+// The area's inner size in logical pixels, as the screen shows it at the forms' layout scale.
 QSize TamanoPantalla(const DibujoDiagrama& dibujo) {
-    return TamanoDeTwips(dibujo.TamanoTwips.width(), dibujo.TamanoTwips.height());
+    return TamanoDeTwips(dibujo.TamanoTwips.width(), dibujo.TamanoTwips.height(),
+                         dibujo.EscalaFormularios);
 }
 
 // Logical pixels per inch, as the screen's mapping gives them.

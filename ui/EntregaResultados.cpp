@@ -12,6 +12,7 @@
 #include "PicGrafico.h"
 #include "Texto.h"
 #include "TextoResultados.h"
+#include "Twips.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -63,6 +64,7 @@ std::optional<DatosInforme> EntregaResultados::Informe() const {
     const PicGrafico& grafico = calculo_.Resultados().Grafico();
     d.Diagrama.Segmentos = grafico.Dibujo();
     d.Diagrama.TamanoTwips = QSizeF(grafico.ScaleWidth(), grafico.ScaleHeight());
+    d.Diagrama.EscalaFormularios = EscalaDiseno();
     if (const auto& archivo = documento_.Archivo())
         d.Archivo = archivo->Ruta;
     d.Fecha = QDateTime::currentDateTime();
