@@ -2,6 +2,7 @@
 #include "Escala.h"
 
 #include "Twips.h"
+#include "controles/CasillaMultilinea.h"
 
 #include <QApplication>
 #include <QFontMetrics>

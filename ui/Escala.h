@@ -2,7 +2,7 @@
 // in its box at the toolkit's default font.
 #pragma once
 
-#include "Controles.h"
+#include "TablaControles.h"
 
 #include <QFont>
 #include <initializer_list>

@@ -2,7 +2,7 @@
 // keep the focus on the control where the user left it.
 #pragma once
 
-#include "Controles.h"
+#include "controles/InteriorFormulario.h"
 
 #include <QMdiSubWindow>
 

@@ -2,10 +2,12 @@
 #pragma once
 
 #include "ArchivoDiseno.h"
-#include "Controles.h"
 #include "DatosDiseno.h"
 #include "Esperado.h"
 #include "FormularioHijo.h"
+#include "TablaControles.h"
+#include "controles/CampoTexto.h"
+#include "controles/CasillaMultilinea.h"
 
 #include <optional>
 #include <span>

@@ -1,9 +1,9 @@
 // The results form's controls as designed.
 #include "FrmResultados.h"
 
-#include "Controles.h"
 #include "Leyenda.h"
 #include "PicGrafico.h"
+#include "TablaControles.h"
 #include "Texto.h"
 #include "Twips.h"
 

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "Calculos.h"
-#include "Controles.h"
 #include "Diagrama.h"
 #include "FormularioHijo.h"
+#include "TablaControles.h"
 
 #include <span>
 

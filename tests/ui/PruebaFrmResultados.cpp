@@ -3,6 +3,7 @@
 
 #include "PicGrafico.h"
 #include "Ventanas.h"
+#include "controles/Linea.h"
 
 #include <QApplication>
 #include <QGroupBox>

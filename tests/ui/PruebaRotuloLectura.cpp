@@ -3,8 +3,8 @@
 // title again on every mouse move.
 #include "Ayudas.h"
 
-#include "Controles.h"
 #include "PicGrafico.h"
+#include "controles/RotuloLectura.h"
 
 #include <QEvent>
 #include <QImage>
