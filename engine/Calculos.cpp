@@ -10,7 +10,7 @@ namespace pretensado {
 namespace {
 
 using namespace aritmetica;
-using enum campos::Campo;
+using enum Entrada;
 
 // The divisors made of fields; a sum or difference takes the focus to its first field.
 constexpr Culpable Vinf = DeCampos("vinf", vinf);
@@ -20,9 +20,8 @@ constexpr Culpable E0MenosCinf = DeCampos("e0 - cinf", e0, {cinf});
 constexpr Culpable E0MasCsup = DeCampos("e0 + csup", e0, {csup});
 
 // The quantities, by the fields they are computed from.
-constexpr campos::Conjunto DeP12 = campos::De({fckj, Inerc, vinf, cinf, csup});
-constexpr campos::Conjunto DeP23 =
-    campos::De({M1, Mkfrec, fck, fckj, vsup, vinf, cinf, csup, Inerc});
+constexpr Conjunto DeP12 = De({fckj, Inerc, vinf, cinf, csup});
+constexpr Conjunto DeP23 = De({M1, Mkfrec, fck, fckj, vsup, vinf, cinf, csup, Inerc});
 constexpr Culpable P14 = Magnitud("el vértice 1-4", {M1, Mkfrec, fck, Inerc, vinf, cinf, csup});
 constexpr Culpable P12 = Magnitud("P1_2 (el vértice 1-2)", DeP12);
 constexpr Culpable P23 = Magnitud("P2_3 (el vértice 2-3)", DeP23);
@@ -38,7 +37,7 @@ constexpr Culpable P4e = Magnitud("el corte de la línea de excentricidad con la
 // The vertices shown, as divisors of their eccentricities, and the eccentricities on line 2.
 constexpr Culpable P12Mostrado = Magnitud("P1_2", DeP12);
 constexpr Culpable P23Mostrado = Magnitud("P2_3", DeP23);
-constexpr Culpable E12 = Magnitud("e1_2", DeP12 | campos::De({M1, csup}));
+constexpr Culpable E12 = Magnitud("e1_2", DeP12 | De({M1, csup}));
 constexpr Culpable E23 = Magnitud("e2_3", DeP23);
 
 // A factor of a divisor with what a failure is charged to when that factor is at fault.
@@ -288,13 +287,13 @@ Intervalo Admisibles(const DatosDiseno& d, const ResultadoDiseno& r) {
 template <typename T>
 Esperado<TextosRango> ConIncremento(TextosRango t, T maximo, const Culpable& deMaximo, T minimo,
                                     const Culpable& deMinimo) {
-    const campos::Conjunto ambos = deMaximo.campos | deMinimo.campos;
+    const Conjunto ambos = deMaximo.campos | deMinimo.campos;
     const T incremento = maximo - minimo;
     if (!Finito(incremento))
-        return FueraDeRango(Culpable{"el incremento", ambos, campos::Primero(ambos), true});
+        return FueraDeRango(Culpable{"el incremento", ambos, Primera(ambos), true});
     const Culpable pmax{"Pmáx", deMaximo.campos, deMaximo.foco, true};
     const auto porc = Cociente(100 * incremento, maximo,
-                               Culpable{"el incremento en %", ambos, campos::Primero(ambos), true},
+                               Culpable{"el incremento en %", ambos, Primera(ambos), true},
                                {{static_cast<double>(maximo), &pmax}});
     if (!porc)
         return porc.error();

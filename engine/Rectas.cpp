@@ -7,7 +7,7 @@ namespace pretensado {
 namespace {
 
 using namespace aritmetica;
-using enum campos::Campo;
+using enum Entrada;
 
 constexpr Culpable Vinf = DeCampos("vinf", vinf);
 constexpr Culpable Vsup = DeCampos("vsup", vsup);

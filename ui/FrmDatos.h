@@ -69,6 +69,8 @@ private:
         bool operator==(const EntradasFckj&) const = default;
     };
     EntradasFckj Entradas() const;
+    // The text box of an entry held in one.
+    QLineEdit& CampoDe(Entrada e) const;
 
     void Load();
     // Works out the strength on the tensioning day from the list, the day and the box.
