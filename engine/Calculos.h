@@ -7,6 +7,7 @@
 #include "NumeroTexto.h"
 #include "Rectas.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,7 +51,10 @@ struct DefinicionResultado {
 };
 
 // The eight result fields in the results form's order.
-inline constexpr DefinicionResultado TablaResultados[] = {
+enum class CampoResultado : unsigned { Pmax, Pmin, Diferencia, DifPorc, P12, e12, P23, e23 };
+inline constexpr std::size_t NumeroResultados = 8;
+
+inline constexpr DefinicionResultado TablaResultados[NumeroResultados] = {
     {&TextosResultado::TxtPmax, "TxtPmax", "Pmáx (KN)", "Pmáx", "KN", "Pretensado posible"},
     {&TextosResultado::TxtPmin, "TxtPmin", "Pmín (KN)", "Pmín", "KN", "Pretensado posible"},
     {&TextosResultado::TxtDiferencia, "TxtDiferencia", "Incr. (KN)", "Incr.", "KN",
@@ -62,6 +66,10 @@ inline constexpr DefinicionResultado TablaResultados[] = {
     {&TextosResultado::TxtP23, "TxtP23", "P2_3 (KN)", "P2_3", "KN", "Vértices"},
     {&TextosResultado::Txte23, "Txte23", "e2_3 (m)", "e2_3", "m", "Vértices"},
 };
+
+constexpr const DefinicionResultado& Definir(CampoResultado r) {
+    return TablaResultados[static_cast<unsigned>(r)];
+}
 
 struct Calculo {
     ResultadoDiseno Resultado;

@@ -12,13 +12,11 @@ EjecucionCalculo Ejecutar(const TextosDatos& textos, ModoFckj modo) {
         e.Advertencia = fckj.Advertencia;
         if (fckj.TextoDia)
             e.TxtDia = *fckj.TextoDia;
-        if (fckj.Error) {
+        if (modo == ModoFckj::Calcular)
             // No strength is shown rather than one for other entries.
-            e.Txtfckj.clear();
+            e.Txtfckj = fckj.TextoFckj.value_or(std::string());
+        if (fckj.Error)
             e.Resultado = *fckj.Error;
-        } else if (modo == ModoFckj::Calcular && fckj.TextoFckj) {
-            e.Txtfckj = *fckj.TextoFckj;
-        }
         const bool fallo = fckj.Error.has_value();
         e.Fckj = std::move(fckj);
         if (fallo)

@@ -172,8 +172,13 @@ FrmDatos::EntradasFckj FrmDatos::Entradas() const {
 }
 
 std::optional<Fallo> FrmDatos::RecalcularFckj() {
-    const ResultadoFckj r = CalcularFckj(cmbfck_->currentText().toStdString(),
-                                         txtDia_->text().toStdString(), chkCemento_->isChecked());
+    return PonerFckj(CalcularFckj(cmbfck_->currentText().toStdString(),
+                                  txtDia_->text().toStdString(), chkCemento_->isChecked()),
+                     false);
+}
+
+std::optional<Fallo> FrmDatos::PonerFckj(const ResultadoFckj& r, bool conservarTexto) {
+    const QString escrito = txtfckj_->text();
     datos_.fck = r.fck;
     // The record holds it in single precision; a strength beyond that range is not stored.
     if (r.fckj)
@@ -194,24 +199,34 @@ std::optional<Fallo> FrmDatos::RecalcularFckj() {
     fckjCalculado_ = txtfckj_->text();
     // Calculate with the same entries stops at the same field, without a second box.
     falloFckj_ = r.Error;
+    if (conservarTexto)
+        txtfckj_->setText(escrito);
     return r.Error;
 }
 
-std::optional<Fallo> FrmDatos::FckjAlDia() {
+ModoFckj FrmDatos::ModoFckjAlCalcular() const {
     const bool iguales = Entradas() == fckjDe_;
     if (iguales && (falloFckj_ || txtfckj_->text() == fckjCalculado_))
-        return falloFckj_;
+        return ModoFckj::Conservar;
     // From the day field Calculate leaves it, as a click on Calcular does: the day is evaluated.
     if (txtDia_->hasFocus())
-        return RecalcularFckj();
+        return ModoFckj::Calcular;
     if (iguales)
-        return std::nullopt;
-    const QString escrito = txtfckj_->text();
-    const bool aMano = escrito != fckjCalculado_;
-    std::optional<Fallo> fallo = RecalcularFckj();
-    if (aMano)
-        txtfckj_->setText(escrito);
-    return fallo;
+        return ModoFckj::Conservar;
+    return txtfckj_->text() != fckjCalculado_ ? ModoFckj::ConservarTexto : ModoFckj::Calcular;
+}
+
+std::optional<Fallo> FrmDatos::FalloFckj() const {
+    return falloFckj_;
+}
+
+std::optional<Fallo> FrmDatos::FckjAlDia() {
+    const ModoFckj modo = ModoFckjAlCalcular();
+    if (modo == ModoFckj::Conservar)
+        return falloFckj_;
+    return PonerFckj(CalcularFckj(cmbfck_->currentText().toStdString(),
+                                  txtDia_->text().toStdString(), chkCemento_->isChecked()),
+                     modo == ModoFckj::ConservarTexto);
 }
 
 void FrmDatos::SalirDelDia(Qt::FocusReason razon) {
