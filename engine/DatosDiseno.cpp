@@ -13,7 +13,7 @@ using aritmetica::TextoRechazado;
 
 constexpr double FactorServicioConstante = 0.9;
 constexpr float FactorVacioConstante = 1.1f;
-constexpr const DefinicionEntrada& Fck = Definir(Entrada::fck);
+constexpr const DefinicionEntrada& Fck = Definir(Entrada::Cmbfck);
 
 // Reads the number entries from desde to hasta in the form's order into d; the first that is no
 // number ends the reading.
@@ -48,7 +48,7 @@ double CalcularFctk(double fck) {
 Esperado<DatosDiseno> LeerDatos(const TextosDatos& t) {
     // The strength on the day is read before the strength list, the geometry after it.
     const Esperado<DatosDiseno> momentos =
-        LeerNumeros(DatosDiseno{}, t, Entrada::M1, Entrada::fckj);
+        LeerNumeros(DatosDiseno{}, t, Entrada::TxtM1, Entrada::Txtfckj);
     if (!momentos)
         return momentos.error();
     const Esperado<double> fck = LeerFck(t.Cmbfck);
@@ -62,7 +62,7 @@ Esperado<DatosDiseno> LeerDatos(const TextosDatos& t) {
     d.fctk = CalcularFctk(*fck);
     d.FactorServicio = FactorServicioConstante;
     d.FactorVacio = FactorVacioConstante;
-    return LeerNumeros(d, t, Entrada::vsup, Entrada::e0);
+    return LeerNumeros(d, t, Entrada::Txtvsup, Entrada::Txte0);
 }
 
 } // namespace pretensado

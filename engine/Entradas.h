@@ -11,18 +11,18 @@ namespace pretensado {
 
 // In the data form's focus order, which is also the order in which faults are reported.
 enum class Entrada : unsigned {
-    M1,
-    Mkfrec,
-    fck,
-    Dia,
-    Cemento,
-    fckj,
-    vsup,
-    vinf,
-    csup,
-    cinf,
-    Inerc,
-    e0
+    TxtM1,
+    TxtMkfrec,
+    Cmbfck,
+    TxtDia,
+    ChkCemento,
+    Txtfckj,
+    Txtvsup,
+    Txtvinf,
+    Txtcsup,
+    Txtcinf,
+    TxtInerc,
+    Txte0,
 };
 inline constexpr std::size_t NumeroEntradas = 12;
 
@@ -88,12 +88,12 @@ constexpr Conjunto De(std::initializer_list<Entrada> lista) {
     return conjunto;
 }
 
-// The first entry of a set in the focus order; M1 for an empty set.
+// The first entry of a set in the focus order; TxtM1 for an empty set.
 constexpr Entrada Primera(Conjunto conjunto) {
     for (std::size_t i = 0; i < NumeroEntradas; ++i)
         if (conjunto & Bit(EntradaNumero(i)))
             return EntradaNumero(i);
-    return Entrada::M1;
+    return Entrada::TxtM1;
 }
 
 } // namespace pretensado

@@ -59,33 +59,33 @@ using enum Entrada;
 
 constexpr Control Controles[] = {
     MarcoDe(Marco::Momentos, 360, 240, 3015, 1575),
-    RotuloDe("LblM1", M1, 600, 390, 855),
-    ControlDe(Clase::Campo, M1, 1560, 360, 1215),
-    RotuloDe("LblM2", Mkfrec, 360, 750, 1095),
-    ControlDe(Clase::Campo, Mkfrec, 1560, 720, 1215),
+    RotuloDe("LblM1", TxtM1, 600, 390, 855),
+    ControlDe(Clase::Campo, TxtM1, 1560, 360, 1215),
+    RotuloDe("LblM2", TxtMkfrec, 360, 750, 1095),
+    ControlDe(Clase::Campo, TxtMkfrec, 1560, 720, 1215),
 
     MarcoDe(Marco::Material, 360, 1920, 3015, 2295),
-    RotuloDe("Label1", fck, 960, 390, 735),
-    ControlDe(Clase::Lista, fck, 1800, 360, 735, 315),
-    RotuloDe("Label3", Dia, 480, 750, 1215),
-    ControlDe(Clase::Campo, Dia, 1800, 720, 735),
-    ControlDe(Clase::Casilla, Cemento, 600, 1080, 1935, 615),
-    RotuloDe("Lblfckj", fckj, 960, 1710, 735),
-    ControlDe(Clase::CampoSinSeleccion, fckj, 1800, 1680, 735),
+    RotuloDe("Label1", Cmbfck, 960, 390, 735),
+    ControlDe(Clase::Lista, Cmbfck, 1800, 360, 735, 315),
+    RotuloDe("Label3", TxtDia, 480, 750, 1215),
+    ControlDe(Clase::Campo, TxtDia, 1800, 720, 735),
+    ControlDe(Clase::Casilla, ChkCemento, 600, 1080, 1935, 615),
+    RotuloDe("Lblfckj", Txtfckj, 960, 1710, 735),
+    ControlDe(Clase::CampoSinSeleccion, Txtfckj, 1800, 1680, 735),
 
     MarcoDe(Marco::Geometria, 3720, 240, 2175, 2775),
-    RotuloDe("Lblvsup", vsup, 240, 390, 615),
-    ControlDe(Clase::Campo, vsup, 960, 360, 735),
-    RotuloDe("Lblvinf", vinf, 240, 750, 615),
-    ControlDe(Clase::Campo, vinf, 960, 720, 735),
-    RotuloDe("Lblcsup", csup, 240, 1110, 615),
-    ControlDe(Clase::Campo, csup, 960, 1080, 735),
-    RotuloDe("Lblcinf", cinf, 240, 1470, 615),
-    ControlDe(Clase::Campo, cinf, 960, 1440, 735),
-    RotuloDe("LblInerc", Inerc, 240, 1830, 615),
-    ControlDe(Clase::Campo, Inerc, 960, 1800, 735),
-    RotuloDe("Lble0", e0, 240, 2310, 615),
-    ControlDe(Clase::Campo, e0, 960, 2280, 735),
+    RotuloDe("Lblvsup", Txtvsup, 240, 390, 615),
+    ControlDe(Clase::Campo, Txtvsup, 960, 360, 735),
+    RotuloDe("Lblvinf", Txtvinf, 240, 750, 615),
+    ControlDe(Clase::Campo, Txtvinf, 960, 720, 735),
+    RotuloDe("Lblcsup", Txtcsup, 240, 1110, 615),
+    ControlDe(Clase::Campo, Txtcsup, 960, 1080, 735),
+    RotuloDe("Lblcinf", Txtcinf, 240, 1470, 615),
+    ControlDe(Clase::Campo, Txtcinf, 960, 1440, 735),
+    RotuloDe("LblInerc", TxtInerc, 240, 1830, 615),
+    ControlDe(Clase::Campo, TxtInerc, 960, 1800, 735),
+    RotuloDe("Lble0", Txte0, 240, 2310, 615),
+    ControlDe(Clase::Campo, Txte0, 960, 2280, 735),
 
     {Clase::Boton, "CmdCalcular", nullptr, "&Calcular", 4680, 3840, 1215, 495},
 };
@@ -109,19 +109,19 @@ FrmDatos::FrmDatos(Mensajes& mensajes, DatosDiseno& datos, QWidget* parent)
     fraMomentos_ = &Hijo<QGroupBox>(interior, "FraMomentos");
     fraHormigon_ = &Hijo<QGroupBox>(interior, "FraHormigon");
     fraGeometria_ = &Hijo<QGroupBox>(interior, "FraGeometria");
-    txtM1_ = &Hijo<CampoTexto>(interior, Definir(Entrada::M1).Control.data());
-    cmbfck_ = &Hijo<QComboBox>(interior, Definir(Entrada::fck).Control.data());
-    txtDia_ = &Hijo<CampoTexto>(interior, Definir(Entrada::Dia).Control.data());
-    chkCemento_ = &Hijo<CasillaMultilinea>(interior, Definir(Entrada::Cemento).Control.data());
-    txtfckj_ = &Hijo<CampoTexto>(interior, Definir(Entrada::fckj).Control.data());
-    txte0_ = &Hijo<CampoTexto>(interior, Definir(Entrada::e0).Control.data());
+    txtM1_ = &Hijo<CampoTexto>(interior, Definir(Entrada::TxtM1).Control.data());
+    cmbfck_ = &Hijo<QComboBox>(interior, Definir(Entrada::Cmbfck).Control.data());
+    txtDia_ = &Hijo<CampoTexto>(interior, Definir(Entrada::TxtDia).Control.data());
+    chkCemento_ = &Hijo<CasillaMultilinea>(interior, Definir(Entrada::ChkCemento).Control.data());
+    txtfckj_ = &Hijo<CampoTexto>(interior, Definir(Entrada::Txtfckj).Control.data());
+    txte0_ = &Hijo<CampoTexto>(interior, Definir(Entrada::Txte0).Control.data());
     cmdCalcular_ = &Hijo<QPushButton>(interior, "CmdCalcular");
 
     // The sorted list keeps the starting text of the table.
     const QString fck = cmbfck_->currentText();
     cmbfck_->addItems({"30", "35", "40", "45"});
     cmbfck_->setCurrentIndex(cmbfck_->findText(fck));
-    chkCemento_->setChecked(Definir(Entrada::Cemento).Defecto == "sí");
+    chkCemento_->setChecked(Definir(Entrada::ChkCemento).Defecto == "sí");
     cmbfck_->lineEdit()->setMaxLength(std::numeric_limits<int>::max()); // never cut a paste
     // Looks like a read-only field, in the colours of a button face, yet it is not locked.
     QPalette paleta = txtfckj_->palette();
@@ -158,7 +158,7 @@ FrmDatos::FrmDatos(Mensajes& mensajes, DatosDiseno& datos, QWidget* parent)
 }
 
 void FrmDatos::Load() {
-    txtDia_->setText(Texto(Definir(Entrada::Dia).Defecto));
+    txtDia_->setText(Texto(Definir(Entrada::TxtDia).Defecto));
     RecalcularFckj();
 }
 
@@ -266,7 +266,7 @@ TextosDiseno FrmDatos::Diseno() const {
 
 void FrmDatos::PonerDiseno(const TextosDiseno& diseno) {
     for (std::size_t i = 0; i < NumeroEntradas; ++i)
-        if (EnCampoDeTexto(EntradaNumero(i)) && EntradaNumero(i) != Entrada::fckj)
+        if (EnCampoDeTexto(EntradaNumero(i)) && EntradaNumero(i) != Entrada::Txtfckj)
             CampoDe(EntradaNumero(i)).setText(diseno.*TextoFormulario<QString>[i]);
     // The list's entry when the text is one of them, so that the list opens on it.
     cmbfck_->setCurrentIndex(cmbfck_->findText(diseno.Cmbfck));

@@ -13,7 +13,7 @@ using aritmetica::TextoRechazado;
 
 constexpr double FactorServicioConstante = 0.9;
 constexpr float FactorVacioConstante = 1.1f;
-constexpr const DefinicionEntrada& Fck = Definir(Entrada::fck);
+constexpr const DefinicionEntrada& Fck = Definir(Entrada::Cmbfck);
 
 // A number field: where its text comes from, where its value goes, and how the failure names it.
 struct Campo {
@@ -24,17 +24,17 @@ struct Campo {
 
 // The fields before and after the strength list, each in the order of reading.
 constexpr Campo Momentos[] = {
-    {&TextosDatos::TxtM1, &DatosDiseno::M1, Entrada::M1},
-    {&TextosDatos::TxtMkfrec, &DatosDiseno::Mkfrec, Entrada::Mkfrec},
-    {&TextosDatos::Txtfckj, &DatosDiseno::fckj, Entrada::fckj},
+    {&TextosDatos::TxtM1, &DatosDiseno::M1, Entrada::TxtM1},
+    {&TextosDatos::TxtMkfrec, &DatosDiseno::Mkfrec, Entrada::TxtMkfrec},
+    {&TextosDatos::Txtfckj, &DatosDiseno::fckj, Entrada::Txtfckj},
 };
 constexpr Campo Geometria[] = {
-    {&TextosDatos::Txtvsup, &DatosDiseno::vsup, Entrada::vsup},
-    {&TextosDatos::Txtvinf, &DatosDiseno::vinf, Entrada::vinf},
-    {&TextosDatos::Txtcsup, &DatosDiseno::csup, Entrada::csup},
-    {&TextosDatos::Txtcinf, &DatosDiseno::cinf, Entrada::cinf},
-    {&TextosDatos::TxtInerc, &DatosDiseno::Inerc, Entrada::Inerc},
-    {&TextosDatos::Txte0, &DatosDiseno::e0, Entrada::e0},
+    {&TextosDatos::Txtvsup, &DatosDiseno::vsup, Entrada::Txtvsup},
+    {&TextosDatos::Txtvinf, &DatosDiseno::vinf, Entrada::Txtvinf},
+    {&TextosDatos::Txtcsup, &DatosDiseno::csup, Entrada::Txtcsup},
+    {&TextosDatos::Txtcinf, &DatosDiseno::cinf, Entrada::Txtcinf},
+    {&TextosDatos::TxtInerc, &DatosDiseno::Inerc, Entrada::TxtInerc},
+    {&TextosDatos::Txte0, &DatosDiseno::e0, Entrada::Txte0},
 };
 
 // Reads the fields into d in their order; the first that is no number ends the reading.
@@ -43,8 +43,7 @@ Esperado<DatosDiseno> LeerCampos(DatosDiseno d, const TextosDatos& t,
     for (const Campo& c : campos) {
         const LecturaNumero<float> lectura = LeerNumeroConMotivo(t.*c.texto);
         if (!lectura.valor)
-            return TextoRechazado(lectura, Definir(c.campo).Rotulo,
-                                  Definir(c.campo).Control);
+            return TextoRechazado(lectura, Definir(c.campo).Rotulo, Definir(c.campo).Control);
         d.*c.destino = *lectura.valor;
     }
     return d;
