@@ -2,6 +2,7 @@
 // ".pretensado", read and written whole or not at all.
 #pragma once
 
+#include "DatosDiseno.h"
 #include "Esperado.h"
 
 #include <QByteArray>
@@ -11,22 +12,7 @@
 namespace pretensado {
 
 // The data form's entries exactly as they stand: each text by its control's name, and the box.
-struct TextosDiseno {
-    QString TxtM1;
-    QString TxtMkfrec;
-    QString Cmbfck;
-    QString TxtDia;
-    bool ChkCemento = false;
-    QString Txtfckj;
-    QString Txtvsup;
-    QString Txtvinf;
-    QString Txtcsup;
-    QString Txtcinf;
-    QString TxtInerc;
-    QString Txte0;
-
-    bool operator==(const TextosDiseno&) const = default;
-};
+using TextosDiseno = TextosFormulario<QString>;
 
 inline constexpr char ExtensionDiseno[] = ".pretensado";
 inline constexpr char FiltroDiseno[] = "Diseños de pretensado (*.pretensado)";

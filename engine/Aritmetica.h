@@ -2,7 +2,7 @@
 // number, a zero divisor or a value out of range is a failure, never a number.
 #pragma once
 
-#include "Campos.h"
+#include "Entradas.h"
 #include "Esperado.h"
 #include "NumeroTexto.h"
 
@@ -75,38 +75,38 @@ Fallo TextoRechazado(const LecturaNumero<T>& lectura, std::string_view etiqueta,
 // computed from fields; its fields, and the one that takes the focus (the first one named).
 struct Culpable {
     std::string_view nombre; // "vinf", "cinf + csup", "P1_2 (el vértice 1-2)"
-    campos::Conjunto campos;
-    campos::Campo foco;
+    Conjunto campos;
+    Entrada foco;
     bool calculado; // a quantity computed from the fields, named with the fields it depends on
 };
 
 // A field, or a sum or difference of two named with the first one first.
-constexpr Culpable DeCampos(std::string_view nombre, campos::Campo primero,
-                            std::initializer_list<campos::Campo> otros = {}) {
-    campos::Conjunto c = campos::Bit(primero);
-    for (const campos::Campo o : otros)
-        c |= campos::Bit(o);
+constexpr Culpable DeCampos(std::string_view nombre, Entrada primero,
+                            std::initializer_list<Entrada> otros = {}) {
+    Conjunto c = Bit(primero);
+    for (const Entrada o : otros)
+        c |= Bit(o);
     return Culpable{nombre, c, primero, false};
 }
 
 // A quantity computed from fields; the focus goes to the first of them in the form.
-constexpr Culpable Magnitud(std::string_view nombre, campos::Conjunto c) {
-    return Culpable{nombre, c, campos::Primero(c), true};
+constexpr Culpable Magnitud(std::string_view nombre, Conjunto c) {
+    return Culpable{nombre, c, Primera(c), true};
 }
-constexpr Culpable Magnitud(std::string_view nombre, std::initializer_list<campos::Campo> lista) {
-    return Magnitud(nombre, campos::De(lista));
+constexpr Culpable Magnitud(std::string_view nombre, std::initializer_list<Entrada> lista) {
+    return Magnitud(nombre, De(lista));
 }
 
 // "«vinf», «csup» e «Inerc.»": the labels of the fields in the form's order.
-inline std::string ListaCampos(campos::Conjunto conjunto) {
+inline std::string ListaCampos(Conjunto conjunto) {
     std::string lista;
     std::string_view ultimo;
-    for (unsigned i = 0; i < campos::NumeroCampos; ++i) {
-        if (!(conjunto & (1u << i)))
+    for (std::size_t i = 0; i < NumeroEntradas; ++i) {
+        if (!(conjunto & Bit(EntradaNumero(i))))
             continue;
         if (!ultimo.empty())
             lista += (lista.empty() ? "" : ", ") + ("«" + std::string(ultimo) + "»");
-        ultimo = campos::Describir(static_cast<campos::Campo>(i)).etiqueta;
+        ultimo = Definir(EntradaNumero(i)).Rotulo;
     }
     if (lista.empty())
         return "«" + std::string(ultimo) + "»";
@@ -120,7 +120,7 @@ inline std::string Dependencias(const Culpable& c) {
 }
 
 inline Fallo FalloDe(const Culpable& c, std::string mensaje) {
-    return Fallo{std::move(mensaje), std::string(campos::Describir(c.foco).control)};
+    return Fallo{std::move(mensaje), std::string(Definir(c.foco).Control)};
 }
 
 // A divisor that is zero: "vinf es cero: no se puede calcular la recta 2."

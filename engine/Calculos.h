@@ -7,6 +7,7 @@
 #include "NumeroTexto.h"
 #include "Rectas.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,36 @@ struct TextosResultado {
     std::string Txte23;
 };
 
+struct DefinicionResultado {
+    std::string TextosResultado::*Texto;
+    std::string_view Control; // object name
+    std::string_view Rotulo;  // the caption on the results form: also the batch column's heading
+    std::string_view Nombre;  // how the report and the clipboard name it
+    std::string_view Unidad;  // as the report writes it
+    std::string_view Grupo;   // the report's section
+};
+
+// The eight result fields in the results form's order.
+enum class CampoResultado : unsigned { Pmax, Pmin, Diferencia, DifPorc, P12, e12, P23, e23 };
+inline constexpr std::size_t NumeroResultados = 8;
+
+inline constexpr DefinicionResultado TablaResultados[NumeroResultados] = {
+    {&TextosResultado::TxtPmax, "TxtPmax", "Pmáx (KN)", "Pmáx", "KN", "Pretensado posible"},
+    {&TextosResultado::TxtPmin, "TxtPmin", "Pmín (KN)", "Pmín", "KN", "Pretensado posible"},
+    {&TextosResultado::TxtDiferencia, "TxtDiferencia", "Incr. (KN)", "Incr.", "KN",
+     "Pretensado posible"},
+    {&TextosResultado::TxtDifPorc, "TxtDifPorc", "Incr. (%)", "Incr. relativo", "%",
+     "Pretensado posible"},
+    {&TextosResultado::TxtP12, "TxtP12", "P1_2 (KN)", "P1_2", "KN", "Vértices"},
+    {&TextosResultado::Txte12, "Txte12", "e1_2 (m)", "e1_2", "m", "Vértices"},
+    {&TextosResultado::TxtP23, "TxtP23", "P2_3 (KN)", "P2_3", "KN", "Vértices"},
+    {&TextosResultado::Txte23, "Txte23", "e2_3 (m)", "e2_3", "m", "Vértices"},
+};
+
+constexpr const DefinicionResultado& Definir(CampoResultado r) {
+    return TablaResultados[static_cast<unsigned>(r)];
+}
+
 struct Calculo {
     ResultadoDiseno Resultado;
     TextosResultado Textos;
@@ -66,5 +97,26 @@ struct ResultadoFckj {
     std::optional<Fallo> Error;           // the day or the strength is not a number
 };
 ResultadoFckj CalcularFckj(std::string_view fck, std::string_view dia, bool cementoRapido);
+
+// How a calculation run takes the strength on the tensioning day.
+enum class ModoFckj {
+    Calcular,       // from the day, the list and the box, into the strength field
+    ConservarTexto, // computed for its warning and the day's reset; the text typed by hand stays
+    Conservar,      // the strength field as it stands, computed for these same entries
+};
+
+// One calculation run from the entries' texts: the strength on the day with its warning and the
+// day's reset, then the design record read from the texts, then the results.
+struct EjecucionCalculo {
+    std::string TxtDia;                // the day as it ends
+    std::string Txtfckj;               // the strength field as it ends
+    bool Advertencia = false;          // the day was out of range and has been reset
+    std::optional<ResultadoFckj> Fckj; // the strength on the day, when it was computed
+    std::optional<DatosDiseno> Datos;  // the record read, when every text is a number
+    // The results, or why not: the strength on the day (then Fckj holds the failure and nothing
+    // was read), the reading or the calculation.
+    Esperado<Calculo> Resultado = Fallo{};
+};
+EjecucionCalculo Ejecutar(const TextosDatos& textos, ModoFckj modo);
 
 } // namespace pretensado

@@ -5,7 +5,6 @@
 #include "NumeroTexto.h"
 
 #include <cmath>
-#include <span>
 
 namespace pretensado {
 namespace {
@@ -14,39 +13,20 @@ using aritmetica::TextoRechazado;
 
 constexpr double FactorServicioConstante = 0.9;
 constexpr float FactorVacioConstante = 1.1f;
-constexpr campos::Descripcion Fck = campos::Describir(campos::Campo::fck);
+constexpr const DefinicionEntrada& Fck = Definir(Entrada::Cmbfck);
 
-// A number field: where its text comes from, where its value goes, and how the failure names it.
-struct Campo {
-    std::string TextosDatos::*texto;
-    float DatosDiseno::*destino;
-    campos::Campo campo;
-};
-
-// The fields before and after the strength list, each in the order of reading.
-constexpr Campo Momentos[] = {
-    {&TextosDatos::TxtM1, &DatosDiseno::M1, campos::Campo::M1},
-    {&TextosDatos::TxtMkfrec, &DatosDiseno::Mkfrec, campos::Campo::Mkfrec},
-    {&TextosDatos::Txtfckj, &DatosDiseno::fckj, campos::Campo::fckj},
-};
-constexpr Campo Geometria[] = {
-    {&TextosDatos::Txtvsup, &DatosDiseno::vsup, campos::Campo::vsup},
-    {&TextosDatos::Txtvinf, &DatosDiseno::vinf, campos::Campo::vinf},
-    {&TextosDatos::Txtcsup, &DatosDiseno::csup, campos::Campo::csup},
-    {&TextosDatos::Txtcinf, &DatosDiseno::cinf, campos::Campo::cinf},
-    {&TextosDatos::TxtInerc, &DatosDiseno::Inerc, campos::Campo::Inerc},
-    {&TextosDatos::Txte0, &DatosDiseno::e0, campos::Campo::e0},
-};
-
-// Reads the fields into d in their order; the first that is no number ends the reading.
-Esperado<DatosDiseno> LeerCampos(DatosDiseno d, const TextosDatos& t,
-                                 std::span<const Campo> campos) {
-    for (const Campo& c : campos) {
-        const LecturaNumero<float> lectura = LeerNumeroConMotivo(t.*c.texto);
+// Reads the number entries from desde to hasta in the form's order into d; the first that is no
+// number ends the reading.
+Esperado<DatosDiseno> LeerNumeros(DatosDiseno d, const TextosDatos& t, Entrada desde,
+                                  Entrada hasta) {
+    for (auto i = static_cast<std::size_t>(desde); i <= static_cast<std::size_t>(hasta); ++i) {
+        const Entrada e = EntradaNumero(i);
+        if (!Lugar(e).Valor)
+            continue;
+        const LecturaNumero<float> lectura = LeerNumeroConMotivo(t.*Lugar(e).Texto);
         if (!lectura.valor)
-            return TextoRechazado(lectura, campos::Describir(c.campo).etiqueta,
-                                  campos::Describir(c.campo).control);
-        d.*c.destino = *lectura.valor;
+            return TextoRechazado(lectura, Definir(e).Rotulo, Definir(e).Control);
+        d.*Lugar(e).Valor = *lectura.valor;
     }
     return d;
 }
@@ -56,7 +36,7 @@ Esperado<DatosDiseno> LeerCampos(DatosDiseno d, const TextosDatos& t,
 Esperado<double> LeerFck(std::string_view texto) {
     const LecturaNumero<double> lectura = LeerNumeroComaConMotivo(texto);
     if (!lectura.valor)
-        return TextoRechazado(lectura, Fck.etiqueta, Fck.control);
+        return TextoRechazado(lectura, Fck.Rotulo, Fck.Control);
     return *lectura.valor;
 }
 
@@ -66,21 +46,23 @@ double CalcularFctk(double fck) {
 }
 
 Esperado<DatosDiseno> LeerDatos(const TextosDatos& t) {
-    const Esperado<DatosDiseno> momentos = LeerCampos(DatosDiseno{}, t, Momentos);
+    // The strength on the day is read before the strength list, the geometry after it.
+    const Esperado<DatosDiseno> momentos =
+        LeerNumeros(DatosDiseno{}, t, Entrada::TxtM1, Entrada::Txtfckj);
     if (!momentos)
         return momentos.error();
     const Esperado<double> fck = LeerFck(t.Cmbfck);
     if (!fck)
         return fck.error();
     if (*fck < 0)
-        return Fallo{"El valor de «" + std::string(Fck.etiqueta) + "» no puede ser negativo.",
-                     std::string(Fck.control)};
+        return Fallo{"El valor de «" + std::string(Fck.Rotulo) + "» no puede ser negativo.",
+                     std::string(Fck.Control)};
     DatosDiseno d = *momentos;
     d.fck = t.Cmbfck;
     d.fctk = CalcularFctk(*fck);
     d.FactorServicio = FactorServicioConstante;
     d.FactorVacio = FactorVacioConstante;
-    return LeerCampos(d, t, Geometria);
+    return LeerNumeros(d, t, Entrada::Txtvsup, Entrada::Txte0);
 }
 
 } // namespace pretensado

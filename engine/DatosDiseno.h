@@ -1,6 +1,7 @@
 // The design record and how it is read from the data form's texts.
 #pragma once
 
+#include "Entradas.h"
 #include "Esperado.h"
 
 #include <optional>
@@ -38,7 +39,69 @@ struct TextosDatos {
     std::string Txtcinf;
     std::string TxtInerc;
     std::string Txte0;
+    std::string TxtDia = {};
+    bool ChkCemento = false;
 };
+
+// The entries exactly as the data form holds them, in its order, with the text type of the
+// caller (the design files keep them as the toolkit's strings).
+template <typename Texto> struct TextosFormulario {
+    Texto TxtM1;
+    Texto TxtMkfrec;
+    Texto Cmbfck;
+    Texto TxtDia;
+    bool ChkCemento = false;
+    Texto Txtfckj;
+    Texto Txtvsup;
+    Texto Txtvinf;
+    Texto Txtcsup;
+    Texto Txtcinf;
+    Texto TxtInerc;
+    Texto Txte0;
+
+    bool operator==(const TextosFormulario&) const = default;
+};
+
+// Where each entry is held in the records, indexed by Entrada; null where it has no such place
+// (the box is a bool, and only the numbers read into single precision have a value).
+template <typename Texto>
+inline constexpr Texto TextosFormulario<Texto>::*TextoFormulario[NumeroEntradas] = {
+    &TextosFormulario<Texto>::TxtM1,
+    &TextosFormulario<Texto>::TxtMkfrec,
+    &TextosFormulario<Texto>::Cmbfck,
+    &TextosFormulario<Texto>::TxtDia,
+    nullptr,
+    &TextosFormulario<Texto>::Txtfckj,
+    &TextosFormulario<Texto>::Txtvsup,
+    &TextosFormulario<Texto>::Txtvinf,
+    &TextosFormulario<Texto>::Txtcsup,
+    &TextosFormulario<Texto>::Txtcinf,
+    &TextosFormulario<Texto>::TxtInerc,
+    &TextosFormulario<Texto>::Txte0,
+};
+
+struct LugarEntrada {
+    std::string TextosDatos::*Texto;
+    float DatosDiseno::*Valor;
+};
+inline constexpr LugarEntrada Lugares[NumeroEntradas] = {
+    {&TextosDatos::TxtM1, &DatosDiseno::M1},
+    {&TextosDatos::TxtMkfrec, &DatosDiseno::Mkfrec},
+    {&TextosDatos::Cmbfck, nullptr},
+    {&TextosDatos::TxtDia, nullptr},
+    {nullptr, nullptr},
+    {&TextosDatos::Txtfckj, &DatosDiseno::fckj},
+    {&TextosDatos::Txtvsup, &DatosDiseno::vsup},
+    {&TextosDatos::Txtvinf, &DatosDiseno::vinf},
+    {&TextosDatos::Txtcsup, &DatosDiseno::csup},
+    {&TextosDatos::Txtcinf, &DatosDiseno::cinf},
+    {&TextosDatos::TxtInerc, &DatosDiseno::Inerc},
+    {&TextosDatos::Txte0, &DatosDiseno::e0},
+};
+
+constexpr const LugarEntrada& Lugar(Entrada e) {
+    return Lugares[static_cast<unsigned>(e)];
+}
 
 // Reads the texts in the form's order and stops at the first one that is not a number; the
 // failure names that field's control and its label.

@@ -22,7 +22,7 @@ double Coeficiente(float j, bool cementoRapido) {
 Esperado<double> CoeficienteDelDia(std::string_view dia, bool cementoRapido) {
     const LecturaNumero<float> j = LeerNumeroConMotivo(dia);
     if (!j.valor)
-        return TextoRechazado(j, "Día j para tesar", "TxtDia");
+        return TextoRechazado(j, Definir(Entrada::TxtDia).Rotulo, Definir(Entrada::TxtDia).Control);
     return Coeficiente(*j.valor, cementoRapido);
 }
 
@@ -33,7 +33,9 @@ Esperado<double> ResistenciaDelDia(std::string_view fck, double coeficiente) {
         return valor.error();
     const double fckj = *valor * coeficiente;
     if (!Finito(fckj))
-        return Fallo{"El valor de «fck(MPa)» está fuera del rango numérico.", "Cmbfck"};
+        return Fallo{"El valor de «" + std::string(Definir(Entrada::Cmbfck).Rotulo) +
+                         "» está fuera del rango numérico.",
+                     std::string(Definir(Entrada::Cmbfck).Control)};
     return fckj;
 }
 

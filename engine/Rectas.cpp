@@ -7,16 +7,16 @@ namespace pretensado {
 namespace {
 
 using namespace aritmetica;
-using enum campos::Campo;
+using enum Entrada;
 
-constexpr Culpable Vinf = DeCampos("vinf", vinf);
-constexpr Culpable Vsup = DeCampos("vsup", vsup);
+constexpr Culpable Vinf = DeCampos("vinf", Txtvinf);
+constexpr Culpable Vsup = DeCampos("vsup", Txtvsup);
 // Each line at a force P, by the fields its terms come from.
 constexpr Culpable Lineas[] = {
-    Magnitud("la recta 1", {M1, cinf}),
-    Magnitud("la recta 2", {M1, fckj, vinf, csup, Inerc}),
-    Magnitud("la recta 3", {Mkfrec, fck, vsup, cinf, Inerc}),
-    Magnitud("la recta 4", {Mkfrec, fck, vinf, csup, Inerc}),
+    Magnitud("la recta 1", {TxtM1, Txtcinf}),
+    Magnitud("la recta 2", {TxtM1, Txtfckj, Txtvinf, Txtcsup, TxtInerc}),
+    Magnitud("la recta 3", {TxtMkfrec, Cmbfck, Txtvsup, Txtcinf, TxtInerc}),
+    Magnitud("la recta 4", {TxtMkfrec, Cmbfck, Txtvinf, Txtcsup, TxtInerc}),
 };
 
 Esperado<float> Resultado(double valor, int recta) {

@@ -33,31 +33,35 @@ FilaInforme Resultado(const QString& nombre, const std::string& texto, const QSt
 
 std::vector<SeccionInforme> SeccionesDatos(const DatosInforme& d) {
     const DatosDiseno& r = d.Diseno;
-    const QString cemento = d.Textos.ChkCemento ? QStringLiteral("Endurecimiento rápido")
-                                                : QStringLiteral("Endurecimiento normal");
-    return {
-        {"Momentos",
-         {
-             {"M1", d.Textos.TxtM1, Coma(r.M1), "KN·m"},
-             {"Mk,frec", d.Textos.TxtMkfrec, Coma(r.Mkfrec), "KN·m"},
-         }},
-        {"Material",
-         {
-             {"fck", d.Textos.Cmbfck, DeUtf8(r.fck), "MPa"},
-             {"Día j para tesar", d.Textos.TxtDia, ValorDia(d.Textos.TxtDia), "días"},
-             {"Cemento", cemento, cemento, ""},
-             {"fck,j", d.Textos.Txtfckj, Coma(r.fckj), "MPa"},
-         }},
-        {"Geometría",
-         {
-             {"vsup", d.Textos.Txtvsup, Coma(r.vsup), "m"},
-             {"vinf", d.Textos.Txtvinf, Coma(r.vinf), "m"},
-             {"csup", d.Textos.Txtcsup, Coma(r.csup), "m"},
-             {"cinf", d.Textos.Txtcinf, Coma(r.cinf), "m"},
-             {"Inerc.", d.Textos.TxtInerc, Coma(r.Inerc), "m⁴"},
-             {"e0", d.Textos.Txte0, Coma(r.e0), "m"},
-         }},
-    };
+    std::vector<SeccionInforme> secciones;
+    for (const std::string_view titulo : TitulosMarcos)
+        secciones.push_back({DeUtf8(std::string(titulo)), {}});
+    for (std::size_t i = 0; i < NumeroEntradas; ++i) {
+        const Entrada e = EntradaNumero(i);
+        const DefinicionEntrada& def = Definir(e);
+        FilaInforme fila{DeUtf8(std::string(def.Nombre)), {}, {}, DeUtf8(std::string(def.Unidad))};
+        switch (def.Tipo) {
+        case TipoEntrada::Casilla:
+            fila.Texto = fila.Valor = d.Textos.ChkCemento ? QStringLiteral("Endurecimiento rápido")
+                                                          : QStringLiteral("Endurecimiento normal");
+            break;
+        case TipoEntrada::Dia:
+            fila.Texto = d.Textos.*TextoFormulario<QString>[i];
+            fila.Valor = ValorDia(fila.Texto);
+            break;
+        case TipoEntrada::Lista:
+            fila.Texto = d.Textos.*TextoFormulario<QString>[i];
+            fila.Valor = DeUtf8(r.fck);
+            break;
+        case TipoEntrada::Numero:
+        case TipoEntrada::Resistencia:
+            fila.Texto = d.Textos.*TextoFormulario<QString>[i];
+            fila.Valor = Coma(r.*Lugar(e).Valor);
+            break;
+        }
+        secciones[static_cast<std::size_t>(def.EnMarco)].Filas.push_back(fila);
+    }
+    return secciones;
 }
 
 SeccionInforme SeccionCalculo(const DatosInforme& d) {
@@ -74,23 +78,15 @@ SeccionInforme SeccionCalculo(const DatosInforme& d) {
 }
 
 std::vector<SeccionInforme> SeccionesResultados(const DatosInforme& d) {
-    const TextosResultado& t = d.Resultados;
-    return {
-        {"Pretensado posible",
-         {
-             Resultado("Pmáx", t.TxtPmax, "KN"),
-             Resultado("Pmín", t.TxtPmin, "KN"),
-             Resultado("Incr.", t.TxtDiferencia, "KN"),
-             Resultado("Incr. relativo", t.TxtDifPorc, "%"),
-         }},
-        {"Vértices",
-         {
-             Resultado("P1_2", t.TxtP12, "KN"),
-             Resultado("e1_2", t.Txte12, "m"),
-             Resultado("P2_3", t.TxtP23, "KN"),
-             Resultado("e2_3", t.Txte23, "m"),
-         }},
-    };
+    std::vector<SeccionInforme> secciones;
+    for (const DefinicionResultado& r : TablaResultados) {
+        const QString grupo = DeUtf8(std::string(r.Grupo));
+        if (secciones.empty() || secciones.back().Titulo != grupo)
+            secciones.push_back({grupo, {}});
+        secciones.back().Filas.push_back(Resultado(
+            DeUtf8(std::string(r.Nombre)), d.Resultados.*r.Texto, DeUtf8(std::string(r.Unidad))));
+    }
+    return secciones;
 }
 
 } // namespace pretensado

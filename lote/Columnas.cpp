@@ -5,25 +5,6 @@
 
 namespace pretensado::lote {
 
-const std::array<DefinicionCampo, NumeroCampos> Campos = {{
-    {"TxtM1", "M1 (KN·m)", "900"},
-    {"TxtMkfrec", "Mk,frec (KN·m)", "1750"},
-    {"Cmbfck", "fck(MPa)", "40"},
-    {"TxtDia", "Día j para tesar", "8"},
-    {"ChkCemento", "Cemento de endurecimiento rápido", "sí"},
-    {"Txtvsup", "vsup", "0.6"},
-    {"Txtvinf", "vinf", "0.6"},
-    {"Txtcsup", "csup", "0.199"},
-    {"Txtcinf", "cinf", "0.199"},
-    {"TxtInerc", "Inerc.", "0.086"},
-    {"Txte0", "e0", "0.5"},
-}};
-
-const std::array<std::string_view, 12> ColumnasSalida = {
-    "Txtfckj",   "TxtDia",    "Advertencia", "Pmáx (KN)", "Pmín (KN)", "Incr. (KN)",
-    "Incr. (%)", "P1_2 (KN)", "e1_2 (m)",    "P2_3 (KN)", "e2_3 (m)",  "Mensaje",
-};
-
 namespace {
 
 bool EsBlanco(char c) {
@@ -84,8 +65,9 @@ std::string Plegar(std::string_view nombre) {
 std::optional<Campo> CampoDeCabecera(std::string_view nombre) {
     const std::string plegado = Plegar(nombre);
     for (std::size_t i = 0; i < NumeroCampos; ++i)
-        if (plegado == Plegar(Campos[i].Control) || plegado == Plegar(Campos[i].Rotulo))
-            return static_cast<Campo>(i);
+        if (EsColumna(EntradaNumero(i)) &&
+            (plegado == Plegar(Campos[i].Control) || plegado == Plegar(Campos[i].Rotulo)))
+            return EntradaNumero(i);
     return std::nullopt;
 }
 
@@ -98,7 +80,7 @@ ResultadoMapa MapearCabecera(const std::vector<std::string_view>& cabecera) {
             continue;
         auto& columna = mapa.Columna[static_cast<std::size_t>(*campo)];
         if (columna) {
-            const DefinicionCampo& d = Definicion(*campo);
+            const DefinicionEntrada& d = Definir(*campo);
             return {std::nullopt, "Las columnas " + std::to_string(*columna + 1) + " y " +
                                       std::to_string(i + 1) + " de la cabecera nombran las dos «" +
                                       std::string(d.Rotulo) + "» (" + std::string(d.Control) +

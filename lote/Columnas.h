@@ -2,6 +2,9 @@
 // and the reading of the cement box's cell.
 #pragma once
 
+#include "Calculos.h"
+#include "Entradas.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -11,38 +14,30 @@
 
 namespace pretensado::lote {
 
-// The data form's entry fields, in the form's order.
-enum class Campo : std::size_t {
-    TxtM1,
-    TxtMkfrec,
-    Cmbfck,
-    TxtDia,
-    ChkCemento,
-    Txtvsup,
-    Txtvinf,
-    Txtcsup,
-    Txtcinf,
-    TxtInerc,
-    Txte0,
-};
-inline constexpr std::size_t NumeroCampos = 11;
+// The batch's columns are the data form's entries (all but the strength on the day, which the
+// day computes), by object name or label, in the form's order.
+using Campo = Entrada;
+inline constexpr std::size_t NumeroCampos = NumeroEntradas;
+inline constexpr const auto& Campos = TablaEntradas;
 
-struct DefinicionCampo {
-    std::string_view Control; // object name
-    std::string_view Rotulo;  // the label the form shows
-    std::string_view Defecto; // the form's starting text
-};
-
-// Indexed by Campo.
-extern const std::array<DefinicionCampo, NumeroCampos> Campos;
-
-inline const DefinicionCampo& Definicion(Campo c) {
-    return Campos[static_cast<std::size_t>(c)];
+// Whether a column can give the entry.
+constexpr bool EsColumna(Campo c) {
+    return Definir(c).Tipo != TipoEntrada::Resistencia;
 }
 
 // The columns added after the input's: the strength and the day as they end, the warning, the
-// eight result fields under the results form's labels, and the message of a refused row.
-extern const std::array<std::string_view, 12> ColumnasSalida;
+// eight result fields under the results form's captions, and the message of a refused row.
+inline constexpr auto ColumnasSalida = [] {
+    std::array<std::string_view, 4 + NumeroResultados> columnas{};
+    std::size_t i = 0;
+    columnas[i++] = Definir(Entrada::Txtfckj).Control;
+    columnas[i++] = Definir(Entrada::TxtDia).Control;
+    columnas[i++] = "Advertencia";
+    for (const DefinicionResultado& r : TablaResultados)
+        columnas[i++] = r.Rotulo;
+    columnas[i++] = "Mensaje";
+    return columnas;
+}();
 
 // A name with ASCII letters in lower case, Latin accents and the tilde dropped and the blanks
 // around it removed, so that "  DÍA J para tesar" and "dia j para tesar" compare equal.

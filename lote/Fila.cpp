@@ -1,8 +1,6 @@
 // One design through the data form's path.
 #include "Fila.h"
 
-#include "DatosDiseno.h"
-
 namespace pretensado::lote {
 
 namespace {
@@ -18,47 +16,26 @@ SalidaFila CalcularFila(const TextosFila& t) {
     salida.TxtDia = Texto(t, Campo::TxtDia);
     const auto cemento = LeerCasilla(Texto(t, Campo::ChkCemento));
     if (!cemento) {
-        salida.Mensaje = "El valor de «" + std::string(Definicion(Campo::ChkCemento).Rotulo) +
+        salida.Mensaje = "El valor de «" + std::string(Definir(Campo::ChkCemento).Rotulo) +
                          "» ha de ser sí o no (también 1 o 0, verdadero o falso, true o false).";
         return salida;
     }
 
-    // The strength as the form computes it on leaving the day field.
-    const ResultadoFckj fckj = CalcularFckj(Texto(t, Campo::Cmbfck), salida.TxtDia, *cemento);
-    if (fckj.Advertencia)
-        salida.Advertencia = TextoAdvertenciaDia;
-    if (fckj.TextoDia)
-        salida.TxtDia = *fckj.TextoDia;
-    if (fckj.Error) {
-        // The form clears the strength field and says why.
-        salida.Mensaje = fckj.Error->Mensaje;
-        return salida;
-    }
-    salida.Txtfckj = fckj.TextoFckj.value_or(std::string());
-
-    // Calculate: the form's texts, the strength field as it was just written.
+    // The form's run from a fresh form: the strength as leaving the day field computes it.
     TextosDatos datos;
-    datos.TxtM1 = Texto(t, Campo::TxtM1);
-    datos.TxtMkfrec = Texto(t, Campo::TxtMkfrec);
-    datos.Txtfckj = salida.Txtfckj;
-    datos.Cmbfck = Texto(t, Campo::Cmbfck);
-    datos.Txtvsup = Texto(t, Campo::Txtvsup);
-    datos.Txtvinf = Texto(t, Campo::Txtvinf);
-    datos.Txtcsup = Texto(t, Campo::Txtcsup);
-    datos.Txtcinf = Texto(t, Campo::Txtcinf);
-    datos.TxtInerc = Texto(t, Campo::TxtInerc);
-    datos.Txte0 = Texto(t, Campo::Txte0);
-    const Esperado<DatosDiseno> leidos = LeerDatos(datos);
-    if (!leidos) {
-        salida.Mensaje = leidos.error().Mensaje;
-        return salida;
-    }
-    const Esperado<Calculo> calculo = CalcularResultados(*leidos);
-    if (!calculo) {
-        salida.Mensaje = calculo.error().Mensaje;
-        return salida;
-    }
-    salida.Resultado = calculo->Textos;
+    for (std::size_t i = 0; i < NumeroCampos; ++i)
+        if (const auto texto = Lugar(EntradaNumero(i)).Texto)
+            datos.*texto = t[i];
+    datos.ChkCemento = *cemento;
+    const EjecucionCalculo e = Ejecutar(datos, ModoFckj::Calcular);
+    salida.TxtDia = e.TxtDia;
+    salida.Txtfckj = e.Txtfckj;
+    if (e.Advertencia)
+        salida.Advertencia = TextoAdvertenciaDia;
+    if (!e.Resultado)
+        salida.Mensaje = e.Resultado.error().Mensaje;
+    else
+        salida.Resultado = e.Resultado->Textos;
     return salida;
 }
 

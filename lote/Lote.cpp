@@ -84,10 +84,15 @@ void CalcularBloque(Bloque& b, const Mapa& mapa, char separador, std::string_vie
             }
             EscribirCelda(b.Salida, celda, separador);
         }
-        const TextosResultado& r = s.Resultado;
-        for (const std::string* texto : std::initializer_list<const std::string*>{
-                 &s.Txtfckj, &s.TxtDia, &s.Advertencia, &r.TxtPmax, &r.TxtPmin, &r.TxtDiferencia,
-                 &r.TxtDifPorc, &r.TxtP12, &r.Txte12, &r.TxtP23, &r.Txte23, &s.Mensaje}) {
+        // In the order of ColumnasSalida.
+        std::array<const std::string*, ColumnasSalida.size()> anadidas{};
+        std::size_t n = 0;
+        for (const std::string* texto : {&s.Txtfckj, &s.TxtDia, &s.Advertencia})
+            anadidas[n++] = texto;
+        for (const DefinicionResultado& r : TablaResultados)
+            anadidas[n++] = &(s.Resultado.*r.Texto);
+        anadidas[n++] = &s.Mensaje;
+        for (const std::string* texto : anadidas) {
             b.Salida += separador;
             EscribirCelda(b.Salida, *texto, separador);
         }

@@ -1,11 +1,13 @@
 // The batch program's command line.
 #include "Ordenes.h"
 
+#include "Columnas.h"
 #include "Lote.h"
 #include "VersionPretensado.h"
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <charconv>
 
 namespace pretensado::lote {
@@ -85,6 +87,34 @@ std::string MensajeError(const CLI::App& app, const CLI::ParseError& e) {
     return "La línea de órdenes no se entiende.";
 }
 
+// The words of a paragraph in lines of at most 77 characters, as the help's other texts.
+std::string Envolver(const std::string& parrafo) {
+    constexpr std::size_t Ancho = 77;
+    std::string texto;
+    std::size_t largoLinea = 0;
+    std::size_t inicio = 0;
+    while (inicio < parrafo.size()) {
+        std::size_t fin = parrafo.find(' ', inicio);
+        if (fin == std::string::npos)
+            fin = parrafo.size();
+        const std::string palabra = parrafo.substr(inicio, fin - inicio);
+        // Characters, not bytes: the continuation bytes of UTF-8 do not count.
+        const auto largo = static_cast<std::size_t>(std::count_if(
+            palabra.begin(), palabra.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+        if (largoLinea > 0 && largoLinea + 1 + largo > Ancho) {
+            texto += '\n';
+            largoLinea = 0;
+        } else if (largoLinea > 0) {
+            texto += ' ';
+            ++largoLinea;
+        }
+        texto += palabra;
+        largoLinea += largo;
+        inicio = fin + 1;
+    }
+    return texto;
+}
+
 } // namespace
 
 Ordenes LeerOrdenes(int argc, const char* const* argv) {
@@ -93,12 +123,17 @@ Ordenes LeerOrdenes(int argc, const char* const* argv) {
                  "los resultados, texto a texto.\n",
                  Programa);
     app.formatter(std::make_shared<FormatoAyuda>());
-    app.footer("La primera línea de la entrada nombra las columnas con los nombres de los\n"
-               "campos del formulario de datos (TxtM1, TxtMkfrec, Cmbfck, TxtDia, ChkCemento,\n"
-               "Txtvsup, Txtvinf, Txtcsup, Txtcinf, TxtInerc, Txte0) o con sus rótulos. La\n"
-               "columna que falta toma el valor inicial del formulario; la que no se conoce\n"
-               "se copia tal cual. La salida añade Txtfckj, TxtDia, Advertencia, los ocho\n"
-               "resultados y Mensaje.\n\n"
+    std::string columnas;
+    for (std::size_t i = 0; i < NumeroCampos; ++i)
+        if (EsColumna(EntradaNumero(i)))
+            columnas += (columnas.empty() ? "" : ", ") + std::string(Campos[i].Control);
+    app.footer(Envolver("La primera línea de la entrada nombra las columnas con los nombres de "
+                        "los campos del formulario de datos (" +
+                        columnas +
+                        ") o con sus rótulos. La columna que falta toma el valor inicial del "
+                        "formulario; la que no se conoce se copia tal cual. La salida añade "
+                        "Txtfckj, TxtDia, Advertencia, los ocho resultados y Mensaje.") +
+               "\n\n"
                "Estado de salida: 0 si se calcularon todas las filas, 1 si se rechazó alguna\n"
                "(el número va a la salida de errores), 2 si la entrada no se pudo leer.\n");
     app.option_defaults()->group("Opciones");

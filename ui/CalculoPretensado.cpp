@@ -45,8 +45,15 @@ FrmResultados& CalculoPretensado::Resultados() {
 void CalculoPretensado::Calcular() {
     emit CalculoEmpezado();
     // The strength on the tensioning day of the entries on screen, before anything is read.
-    if (const std::optional<Fallo> fallo = frmDatos_->FckjAlDia())
-        return frmDatos_->EnfocarCampo(fallo->Control);
+    const ModoFckj modo = frmDatos_->ModoFckjAlCalcular();
+    if (modo == ModoFckj::Conservar)
+        if (const std::optional<Fallo> fallo = frmDatos_->FalloFckj())
+            return frmDatos_->EnfocarCampo(fallo->Control);
+    const EjecucionCalculo ejecucion = Ejecutar(frmDatos_->Textos(), modo);
+    if (ejecucion.Fckj)
+        if (const std::optional<Fallo> fallo =
+                frmDatos_->PonerFckj(*ejecucion.Fckj, modo == ModoFckj::ConservarTexto))
+            return frmDatos_->EnfocarCampo(fallo->Control);
     frmDatos_->Ocultar();
     FrmResultados& resultados = Resultados();
     // Maximised or minimised by the user, it comes back in the normal state at its size.
@@ -55,11 +62,9 @@ void CalculoPretensado::Calcular() {
     Centrar(resultados, ventana_);
     resultados.Mostrar();
 
-    const Esperado<DatosDiseno> leidos = LeerDatos(frmDatos_->Textos());
-    if (!leidos)
-        return MostrarFallo(leidos.error());
-    datos_ = *leidos;
-    const Esperado<Calculo> calculo = CalcularResultados(datos_);
+    if (ejecucion.Datos)
+        datos_ = *ejecucion.Datos;
+    const Esperado<Calculo>& calculo = ejecucion.Resultado;
     if (!calculo)
         return MostrarFallo(calculo.error());
     const Esperado<EscalaGrafico> escala =

@@ -19,58 +19,82 @@ namespace pretensado {
 
 namespace {
 
+// The frames' object names, indexed by Marco.
+constexpr const char* NombresMarcos[] = {"FraMomentos", "FraHormigon", "FraGeometria"};
+
+constexpr Control MarcoDe(Marco m, double left, double top, double ancho, double alto) {
+    const auto i = static_cast<unsigned>(m);
+    return {Clase::Marco, NombresMarcos[i], nullptr, TitulosMarcos[i].data(), left, top, ancho,
+            alto};
+}
+
+// An entry's label, under its own object name, in the entry's frame.
+constexpr Control RotuloDe(const char* nombre, Entrada e, double left, double top, double ancho) {
+    const DefinicionEntrada& d = Definir(e);
+    return {Clase::Rotulo,   nombre,    NombresMarcos[static_cast<unsigned>(d.EnMarco)],
+            d.Rotulo.data(), left,      top,
+            ancho,           AltoRotulo};
+}
+
+// An entry's control with its starting text; the day and the strength on the day start empty
+// and are filled when the form loads.
+constexpr Control ControlDe(Clase clase, Entrada e, double left, double top, double ancho,
+                            double alto = AltoCampo) {
+    const DefinicionEntrada& d = Definir(e);
+    const bool alCargar = d.Tipo == TipoEntrada::Dia || d.Tipo == TipoEntrada::Resistencia;
+    const std::string_view texto = d.Tipo == TipoEntrada::Casilla ? d.Rotulo
+                                   : alCargar                     ? std::string_view("")
+                                                                  : d.Defecto;
+    return {clase,
+            d.Control.data(),
+            NombresMarcos[static_cast<unsigned>(d.EnMarco)],
+            texto.data(),
+            left,
+            top,
+            ancho,
+            alto};
+}
+
+using enum Entrada;
+
 constexpr Control Controles[] = {
-    {Clase::Marco, "FraMomentos", nullptr, "Momentos", 360, 240, 3015, 1575},
-    {Clase::Rotulo, "LblM1", "FraMomentos", "M1 (KN·m)", 600, 390, 855, AltoRotulo},
-    {Clase::Campo, "TxtM1", "FraMomentos", "900", 1560, 360, 1215, AltoCampo},
-    {Clase::Rotulo, "LblM2", "FraMomentos", "Mk,frec (KN·m)", 360, 750, 1095, AltoRotulo},
-    {Clase::Campo, "TxtMkfrec", "FraMomentos", "1750", 1560, 720, 1215, AltoCampo},
+    MarcoDe(Marco::Momentos, 360, 240, 3015, 1575),
+    RotuloDe("LblM1", TxtM1, 600, 390, 855),
+    ControlDe(Clase::Campo, TxtM1, 1560, 360, 1215),
+    RotuloDe("LblM2", TxtMkfrec, 360, 750, 1095),
+    ControlDe(Clase::Campo, TxtMkfrec, 1560, 720, 1215),
 
-    {Clase::Marco, "FraHormigon", nullptr, "Material", 360, 1920, 3015, 2295},
-    {Clase::Rotulo, "Label1", "FraHormigon", "fck(MPa)", 960, 390, 735, AltoRotulo},
-    {Clase::Lista, "Cmbfck", "FraHormigon", "40", 1800, 360, 735, 315},
-    {Clase::Rotulo, "Label3", "FraHormigon", "Día j para tesar", 480, 750, 1215, AltoRotulo},
-    {Clase::Campo, "TxtDia", "FraHormigon", "", 1800, 720, 735, AltoCampo},
-    {Clase::Casilla, "ChkCemento", "FraHormigon", "Cemento de endurecimiento rápido", 600, 1080,
-     1935, 615},
-    {Clase::Rotulo, "Lblfckj", "FraHormigon", "fck,j(MPa)", 960, 1710, 735, AltoRotulo},
-    {Clase::CampoSinSeleccion, "Txtfckj", "FraHormigon", "", 1800, 1680, 735, AltoCampo},
+    MarcoDe(Marco::Material, 360, 1920, 3015, 2295),
+    RotuloDe("Label1", Cmbfck, 960, 390, 735),
+    ControlDe(Clase::Lista, Cmbfck, 1800, 360, 735, 315),
+    RotuloDe("Label3", TxtDia, 480, 750, 1215),
+    ControlDe(Clase::Campo, TxtDia, 1800, 720, 735),
+    ControlDe(Clase::Casilla, ChkCemento, 600, 1080, 1935, 615),
+    RotuloDe("Lblfckj", Txtfckj, 960, 1710, 735),
+    ControlDe(Clase::CampoSinSeleccion, Txtfckj, 1800, 1680, 735),
 
-    {Clase::Marco, "FraGeometria", nullptr, "Geometría", 3720, 240, 2175, 2775},
-    {Clase::Rotulo, "Lblvsup", "FraGeometria", "vsup", 240, 390, 615, AltoRotulo},
-    {Clase::Campo, "Txtvsup", "FraGeometria", "0.6", 960, 360, 735, AltoCampo},
-    {Clase::Rotulo, "Lblvinf", "FraGeometria", "vinf", 240, 750, 615, AltoRotulo},
-    {Clase::Campo, "Txtvinf", "FraGeometria", "0.6", 960, 720, 735, AltoCampo},
-    {Clase::Rotulo, "Lblcsup", "FraGeometria", "csup", 240, 1110, 615, AltoRotulo},
-    {Clase::Campo, "Txtcsup", "FraGeometria", "0.199", 960, 1080, 735, AltoCampo},
-    {Clase::Rotulo, "Lblcinf", "FraGeometria", "cinf", 240, 1470, 615, AltoRotulo},
-    {Clase::Campo, "Txtcinf", "FraGeometria", "0.199", 960, 1440, 735, AltoCampo},
-    {Clase::Rotulo, "LblInerc", "FraGeometria", "Inerc.", 240, 1830, 615, AltoRotulo},
-    {Clase::Campo, "TxtInerc", "FraGeometria", "0.086", 960, 1800, 735, AltoCampo},
-    {Clase::Rotulo, "Lble0", "FraGeometria", "e0", 240, 2310, 615, AltoRotulo},
-    {Clase::Campo, "Txte0", "FraGeometria", "0.5", 960, 2280, 735, AltoCampo},
+    MarcoDe(Marco::Geometria, 3720, 240, 2175, 2775),
+    RotuloDe("Lblvsup", Txtvsup, 240, 390, 615),
+    ControlDe(Clase::Campo, Txtvsup, 960, 360, 735),
+    RotuloDe("Lblvinf", Txtvinf, 240, 750, 615),
+    ControlDe(Clase::Campo, Txtvinf, 960, 720, 735),
+    RotuloDe("Lblcsup", Txtcsup, 240, 1110, 615),
+    ControlDe(Clase::Campo, Txtcsup, 960, 1080, 735),
+    RotuloDe("Lblcinf", Txtcinf, 240, 1470, 615),
+    ControlDe(Clase::Campo, Txtcinf, 960, 1440, 735),
+    RotuloDe("LblInerc", TxtInerc, 240, 1830, 615),
+    ControlDe(Clase::Campo, TxtInerc, 960, 1800, 735),
+    RotuloDe("Lble0", Txte0, 240, 2310, 615),
+    ControlDe(Clase::Campo, Txte0, 960, 2280, 735),
 
     {Clase::Boton, "CmdCalcular", nullptr, "&Calcular", 4680, 3840, 1215, 495},
 };
 
-// The text boxes that the design record is read from, by their fields of TextosDatos; the
-// strength list's text is the tenth.
-constexpr std::pair<std::string TextosDatos::*, const char*> CamposDeTextos[] = {
-    {&TextosDatos::TxtM1, "TxtM1"},     {&TextosDatos::TxtMkfrec, "TxtMkfrec"},
-    {&TextosDatos::Txtfckj, "Txtfckj"}, {&TextosDatos::Txtvsup, "Txtvsup"},
-    {&TextosDatos::Txtvinf, "Txtvinf"}, {&TextosDatos::Txtcsup, "Txtcsup"},
-    {&TextosDatos::Txtcinf, "Txtcinf"}, {&TextosDatos::TxtInerc, "TxtInerc"},
-    {&TextosDatos::Txte0, "Txte0"},
-};
-
-// The texts of a design by the form's controls; the strength list's text and the box are apart.
-constexpr std::pair<QString TextosDiseno::*, const char*> CamposDeDiseno[] = {
-    {&TextosDiseno::TxtM1, "TxtM1"},       {&TextosDiseno::TxtMkfrec, "TxtMkfrec"},
-    {&TextosDiseno::TxtDia, "TxtDia"},     {&TextosDiseno::Txtfckj, "Txtfckj"},
-    {&TextosDiseno::Txtvsup, "Txtvsup"},   {&TextosDiseno::Txtvinf, "Txtvinf"},
-    {&TextosDiseno::Txtcsup, "Txtcsup"},   {&TextosDiseno::Txtcinf, "Txtcinf"},
-    {&TextosDiseno::TxtInerc, "TxtInerc"}, {&TextosDiseno::Txte0, "Txte0"},
-};
+// The entries held in text boxes: every one but the strength list and the box.
+constexpr bool EnCampoDeTexto(Entrada e) {
+    const TipoEntrada t = Definir(e).Tipo;
+    return t != TipoEntrada::Lista && t != TipoEntrada::Casilla;
+}
 
 } // namespace
 
@@ -85,19 +109,19 @@ FrmDatos::FrmDatos(Mensajes& mensajes, DatosDiseno& datos, QWidget* parent)
     fraMomentos_ = &Hijo<QGroupBox>(interior, "FraMomentos");
     fraHormigon_ = &Hijo<QGroupBox>(interior, "FraHormigon");
     fraGeometria_ = &Hijo<QGroupBox>(interior, "FraGeometria");
-    txtM1_ = &Hijo<CampoTexto>(interior, "TxtM1");
-    cmbfck_ = &Hijo<QComboBox>(interior, "Cmbfck");
-    txtDia_ = &Hijo<CampoTexto>(interior, "TxtDia");
-    chkCemento_ = &Hijo<CasillaMultilinea>(interior, "ChkCemento");
-    txtfckj_ = &Hijo<CampoTexto>(interior, "Txtfckj");
-    txte0_ = &Hijo<CampoTexto>(interior, "Txte0");
+    txtM1_ = &Hijo<CampoTexto>(interior, Definir(Entrada::TxtM1).Control.data());
+    cmbfck_ = &Hijo<QComboBox>(interior, Definir(Entrada::Cmbfck).Control.data());
+    txtDia_ = &Hijo<CampoTexto>(interior, Definir(Entrada::TxtDia).Control.data());
+    chkCemento_ = &Hijo<CasillaMultilinea>(interior, Definir(Entrada::ChkCemento).Control.data());
+    txtfckj_ = &Hijo<CampoTexto>(interior, Definir(Entrada::Txtfckj).Control.data());
+    txte0_ = &Hijo<CampoTexto>(interior, Definir(Entrada::Txte0).Control.data());
     cmdCalcular_ = &Hijo<QPushButton>(interior, "CmdCalcular");
 
     // The sorted list keeps the starting text of the table.
     const QString fck = cmbfck_->currentText();
     cmbfck_->addItems({"30", "35", "40", "45"});
     cmbfck_->setCurrentIndex(cmbfck_->findText(fck));
-    chkCemento_->setChecked(true);
+    chkCemento_->setChecked(Definir(Entrada::ChkCemento).Defecto == "sí");
     cmbfck_->lineEdit()->setMaxLength(std::numeric_limits<int>::max()); // never cut a paste
     // Looks like a read-only field, in the colours of a button face, yet it is not locked.
     QPalette paleta = txtfckj_->palette();
@@ -117,21 +141,24 @@ FrmDatos::FrmDatos(Mensajes& mensajes, DatosDiseno& datos, QWidget* parent)
     connect(chkCemento_, &QCheckBox::clicked, this, &FrmDatos::RecalcularFckj);
     connect(cmbfck_, &QComboBox::activated, this, &FrmDatos::RecalcularFckj);
     connect(txtDia_, &CampoTexto::Saliendo, this, &FrmDatos::SalirDelDia);
-    for (const auto& [texto, nombre] : CamposDeDiseno)
-        connect(&Hijo<QLineEdit>(Interior(), nombre), &QLineEdit::textChanged, this,
-                &FrmDatos::DisenoCambiado);
+    for (std::size_t i = 0; i < NumeroEntradas; ++i)
+        if (EnCampoDeTexto(EntradaNumero(i)))
+            connect(&CampoDe(EntradaNumero(i)), &QLineEdit::textChanged, this,
+                    &FrmDatos::DisenoCambiado);
     connect(cmbfck_, &QComboBox::editTextChanged, this, &FrmDatos::DisenoCambiado);
     connect(chkCemento_, &QCheckBox::toggled, this, &FrmDatos::DisenoCambiado);
 
-    FijarOrdenTabulacion(interior, {"TxtM1", "TxtMkfrec", "Cmbfck", "TxtDia", "ChkCemento",
-                                    "Txtfckj", "Txtvsup", "Txtvinf", "Txtcsup", "Txtcinf",
-                                    "TxtInerc", "Txte0", "CmdCalcular"});
+    std::vector<const char*> orden;
+    for (const DefinicionEntrada& d : TablaEntradas)
+        orden.push_back(d.Control.data());
+    orden.push_back("CmdCalcular");
+    FijarOrdenTabulacion(interior, orden);
     interior.GuardarFoco(*txtM1_);
     Load();
 }
 
 void FrmDatos::Load() {
-    txtDia_->setText("8");
+    txtDia_->setText(Texto(Definir(Entrada::TxtDia).Defecto));
     RecalcularFckj();
 }
 
@@ -145,8 +172,13 @@ FrmDatos::EntradasFckj FrmDatos::Entradas() const {
 }
 
 std::optional<Fallo> FrmDatos::RecalcularFckj() {
-    const ResultadoFckj r = CalcularFckj(cmbfck_->currentText().toStdString(),
-                                         txtDia_->text().toStdString(), chkCemento_->isChecked());
+    return PonerFckj(CalcularFckj(cmbfck_->currentText().toStdString(),
+                                  txtDia_->text().toStdString(), chkCemento_->isChecked()),
+                     false);
+}
+
+std::optional<Fallo> FrmDatos::PonerFckj(const ResultadoFckj& r, bool conservarTexto) {
+    const QString escrito = txtfckj_->text();
     datos_.fck = r.fck;
     // The record holds it in single precision; a strength beyond that range is not stored.
     if (r.fckj)
@@ -167,24 +199,34 @@ std::optional<Fallo> FrmDatos::RecalcularFckj() {
     fckjCalculado_ = txtfckj_->text();
     // Calculate with the same entries stops at the same field, without a second box.
     falloFckj_ = r.Error;
+    if (conservarTexto)
+        txtfckj_->setText(escrito);
     return r.Error;
 }
 
-std::optional<Fallo> FrmDatos::FckjAlDia() {
+ModoFckj FrmDatos::ModoFckjAlCalcular() const {
     const bool iguales = Entradas() == fckjDe_;
     if (iguales && (falloFckj_ || txtfckj_->text() == fckjCalculado_))
-        return falloFckj_;
+        return ModoFckj::Conservar;
     // From the day field Calculate leaves it, as a click on Calcular does: the day is evaluated.
     if (txtDia_->hasFocus())
-        return RecalcularFckj();
+        return ModoFckj::Calcular;
     if (iguales)
-        return std::nullopt;
-    const QString escrito = txtfckj_->text();
-    const bool aMano = escrito != fckjCalculado_;
-    std::optional<Fallo> fallo = RecalcularFckj();
-    if (aMano)
-        txtfckj_->setText(escrito);
-    return fallo;
+        return ModoFckj::Conservar;
+    return txtfckj_->text() != fckjCalculado_ ? ModoFckj::ConservarTexto : ModoFckj::Calcular;
+}
+
+std::optional<Fallo> FrmDatos::FalloFckj() const {
+    return falloFckj_;
+}
+
+std::optional<Fallo> FrmDatos::FckjAlDia() {
+    const ModoFckj modo = ModoFckjAlCalcular();
+    if (modo == ModoFckj::Conservar)
+        return falloFckj_;
+    return PonerFckj(CalcularFckj(cmbfck_->currentText().toStdString(),
+                                  txtDia_->text().toStdString(), chkCemento_->isChecked()),
+                     modo == ModoFckj::ConservarTexto);
 }
 
 void FrmDatos::SalirDelDia(Qt::FocusReason razon) {
@@ -198,27 +240,34 @@ void FrmDatos::SalirDelDia(Qt::FocusReason razon) {
         QTimer::singleShot(0, this, [this, control = fallo->Control] { EnfocarCampo(control); });
 }
 
+QLineEdit& FrmDatos::CampoDe(Entrada e) const {
+    return Hijo<QLineEdit>(Interior(), Definir(e).Control.data());
+}
+
 TextosDatos FrmDatos::Textos() const {
     TextosDatos t;
-    for (const auto& [texto, nombre] : CamposDeTextos)
-        t.*texto = Hijo<QLineEdit>(Interior(), nombre).text().toStdString();
+    for (std::size_t i = 0; i < NumeroEntradas; ++i)
+        if (EnCampoDeTexto(EntradaNumero(i)))
+            t.*Lugar(EntradaNumero(i)).Texto = CampoDe(EntradaNumero(i)).text().toStdString();
     t.Cmbfck = cmbfck_->currentText().toStdString();
+    t.ChkCemento = chkCemento_->isChecked();
     return t;
 }
 
 TextosDiseno FrmDatos::Diseno() const {
     TextosDiseno d;
-    for (const auto& [texto, nombre] : CamposDeDiseno)
-        d.*texto = Hijo<QLineEdit>(Interior(), nombre).text();
+    for (std::size_t i = 0; i < NumeroEntradas; ++i)
+        if (EnCampoDeTexto(EntradaNumero(i)))
+            d.*TextoFormulario<QString>[i] = CampoDe(EntradaNumero(i)).text();
     d.Cmbfck = cmbfck_->currentText();
     d.ChkCemento = chkCemento_->isChecked();
     return d;
 }
 
 void FrmDatos::PonerDiseno(const TextosDiseno& diseno) {
-    for (const auto& [texto, nombre] : CamposDeDiseno)
-        if (texto != &TextosDiseno::Txtfckj)
-            Hijo<QLineEdit>(Interior(), nombre).setText(diseno.*texto);
+    for (std::size_t i = 0; i < NumeroEntradas; ++i)
+        if (EnCampoDeTexto(EntradaNumero(i)) && EntradaNumero(i) != Entrada::Txtfckj)
+            CampoDe(EntradaNumero(i)).setText(diseno.*TextoFormulario<QString>[i]);
     // The list's entry when the text is one of them, so that the list opens on it.
     cmbfck_->setCurrentIndex(cmbfck_->findText(diseno.Cmbfck));
     cmbfck_->setEditText(diseno.Cmbfck);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ArchivoDiseno.h"
+#include "Calculos.h"
 #include "DatosDiseno.h"
 #include "Esperado.h"
 #include "FormularioHijo.h"
@@ -47,6 +48,13 @@ public:
     // unless the focus is in the day field, which Calculate then leaves as a click does.
     // The failure, already shown, when it cannot be worked out.
     std::optional<Fallo> FckjAlDia();
+    // How Calculate takes the strength on the tensioning day, by the same rule; and the failure
+    // of its last computation, which Calculate with unchanged entries stops at.
+    ModoFckj ModoFckjAlCalcular() const;
+    std::optional<Fallo> FalloFckj() const;
+    // Shows a computed strength on the tensioning day: the warning and the day's reset, the
+    // strength's text unless the text typed by hand is kept, or the failure, already shown.
+    std::optional<Fallo> PonerFckj(const ResultadoFckj& r, bool conservarTexto);
 
     // The design on the form: every text exactly as it stands, and the box.
     TextosDiseno Diseno() const;
@@ -71,6 +79,8 @@ private:
         bool operator==(const EntradasFckj&) const = default;
     };
     EntradasFckj Entradas() const;
+    // The text box of an entry held in one.
+    QLineEdit& CampoDe(Entrada e) const;
 
     void Load();
     // Works out the strength on the tensioning day from the list, the day and the box.

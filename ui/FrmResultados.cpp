@@ -17,25 +17,38 @@ namespace pretensado {
 
 namespace {
 
+// A result's caption under its own object name, and its field, in the frame.
+constexpr Control RotuloDe(const char* nombre, CampoResultado r, double left, double top,
+                           double ancho) {
+    return {Clase::Rotulo, nombre, "FraPretensado", Definir(r).Rotulo.data(),
+            left,          top,    ancho,           AltoRotulo};
+}
+constexpr Control CampoDe(CampoResultado r, double left, double top) {
+    return {Clase::Texto, Definir(r).Control.data(), "FraPretensado", "", left, top, 855,
+            AltoCampo};
+}
+
+using enum CampoResultado;
+
 constexpr Control Controles[] = {
     {Clase::Marco, "FraPretensado", nullptr, "Pretensado posible", 240, 120, 2895, 4095},
     // Each label of the frame sits 30 twips below the top of its field.
-    {Clase::Rotulo, "LblPmax", "FraPretensado", "Pmáx (KN)", 120, 270, 855, AltoRotulo},
-    {Clase::Texto, "TxtPmax", "FraPretensado", "", 1080, 240, 855, AltoCampo},
-    {Clase::Rotulo, "LblPmin", "FraPretensado", "Pmín (KN)", 240, 630, 735, AltoRotulo},
-    {Clase::Texto, "TxtPmin", "FraPretensado", "", 1080, 600, 855, AltoCampo},
-    {Clase::Rotulo, "Label1", "FraPretensado", "Incr. (KN)", 120, 990, 855, AltoRotulo},
-    {Clase::Texto, "TxtDiferencia", "FraPretensado", "", 1080, 960, 855, AltoCampo},
-    {Clase::Rotulo, "Label2", "FraPretensado", "Incr. (%)", 120, 1350, 855, AltoRotulo},
-    {Clase::Texto, "TxtDifPorc", "FraPretensado", "", 1080, 1320, 855, AltoCampo},
-    {Clase::Rotulo, "Label9", "FraPretensado", "P1_2 (KN)", 240, 1950, 735, AltoRotulo},
-    {Clase::Texto, "TxtP12", "FraPretensado", "", 1080, 1920, 855, AltoCampo},
-    {Clase::Rotulo, "Label10", "FraPretensado", "e1_2 (m)", 240, 2550, 735, AltoRotulo},
-    {Clase::Texto, "Txte12", "FraPretensado", "", 1080, 2520, 855, AltoCampo},
-    {Clase::Rotulo, "Label12", "FraPretensado", "P2_3 (KN)", 240, 2910, 735, AltoRotulo},
-    {Clase::Texto, "TxtP23", "FraPretensado", "", 1080, 2880, 855, AltoCampo},
-    {Clase::Rotulo, "Label11", "FraPretensado", "e2_3 (m)", 240, 3510, 735, AltoRotulo},
-    {Clase::Texto, "Txte23", "FraPretensado", "", 1080, 3480, 855, AltoCampo},
+    RotuloDe("LblPmax", Pmax, 120, 270, 855),
+    CampoDe(Pmax, 1080, 240),
+    RotuloDe("LblPmin", Pmin, 240, 630, 735),
+    CampoDe(Pmin, 1080, 600),
+    RotuloDe("Label1", Diferencia, 120, 990, 855),
+    CampoDe(Diferencia, 1080, 960),
+    RotuloDe("Label2", DifPorc, 120, 1350, 855),
+    CampoDe(DifPorc, 1080, 1320),
+    RotuloDe("Label9", P12, 240, 1950, 735),
+    CampoDe(P12, 1080, 1920),
+    RotuloDe("Label10", e12, 240, 2550, 735),
+    CampoDe(e12, 1080, 2520),
+    RotuloDe("Label12", P23, 240, 2910, 735),
+    CampoDe(P23, 1080, 2880),
+    RotuloDe("Label11", e23, 240, 3510, 735),
+    CampoDe(e23, 1080, 3480),
 
     {Clase::Grafico, "PicGrafico", nullptr, "", 3840, 120, 5160, 4440},
     {Clase::RotuloPartido, "Label4", nullptr, RotuloEjeMomentos.data(), 3240, 360, 495, 495},
@@ -67,18 +80,6 @@ constexpr Trazo Trazos[] = {
     {"Line2", nullptr, {240, 4800}, {960, 4800}, Leyenda[1].ColorLinea},
     {"Line3", nullptr, {240, 5160}, {960, 5160}, Leyenda[2].ColorLinea},
     {"Line4", nullptr, {240, 5520}, {960, 5520}, Leyenda[3].ColorLinea},
-};
-
-// The result fields, by their texts of TextosResultado.
-constexpr std::pair<std::string TextosResultado::*, const char*> CamposDeResultados[] = {
-    {&TextosResultado::TxtPmax, "TxtPmax"},
-    {&TextosResultado::TxtPmin, "TxtPmin"},
-    {&TextosResultado::TxtDiferencia, "TxtDiferencia"},
-    {&TextosResultado::TxtDifPorc, "TxtDifPorc"},
-    {&TextosResultado::TxtP12, "TxtP12"},
-    {&TextosResultado::Txte12, "Txte12"},
-    {&TextosResultado::TxtP23, "TxtP23"},
-    {&TextosResultado::Txte23, "Txte23"},
 };
 
 } // namespace
@@ -126,8 +127,8 @@ void FrmResultados::Crecer() {
 }
 
 void FrmResultados::EscribirResultados(const TextosResultado& t) {
-    for (const auto& [texto, nombre] : CamposDeResultados)
-        Hijo<QLineEdit>(Interior(), nombre).setText(Texto(t.*texto));
+    for (const DefinicionResultado& r : TablaResultados)
+        Hijo<QLineEdit>(Interior(), r.Control.data()).setText(Texto(t.*r.Texto));
 }
 
 void FrmResultados::EscribirLectura(const LecturaCursor& lectura) {

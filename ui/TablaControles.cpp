@@ -89,7 +89,7 @@ void CrearTrazos(InteriorFormulario& interior, std::span<const Trazo> trazos) {
     }
 }
 
-void FijarOrdenTabulacion(QWidget& formulario, std::initializer_list<const char*> nombres) {
+void FijarOrdenTabulacion(QWidget& formulario, std::span<const char* const> nombres) {
     QWidget* anterior = nullptr;
     for (const char* nombre : nombres) {
         QWidget* control = &Hijo<QWidget>(formulario, nombre);

@@ -64,6 +64,9 @@ template <typename T> T& Hijo(QWidget& formulario, const char* nombre) {
 }
 
 // The order in which Tab moves the focus through the named controls.
-void FijarOrdenTabulacion(QWidget& formulario, std::initializer_list<const char*> nombres);
+void FijarOrdenTabulacion(QWidget& formulario, std::span<const char* const> nombres);
+inline void FijarOrdenTabulacion(QWidget& formulario, std::initializer_list<const char*> nombres) {
+    FijarOrdenTabulacion(formulario, std::span(nombres.begin(), nombres.size()));
+}
 
 } // namespace pretensado

@@ -123,8 +123,10 @@ void PruebaFormularios::init() {
 }
 
 void PruebaFormularios::losDefectosSonLosDelFormulario() {
-    for (const DefinicionCampo& c : Campos) {
+    for (const DefinicionEntrada& c : Campos) {
         const std::string control(c.Control);
+        if (c.Tipo == TipoEntrada::Resistencia)
+            continue; // computed from the others, no column of its own
         if (control == "Cmbfck")
             QCOMPARE(Control<QComboBox>(Datos(), control)->currentText().toStdString(), c.Defecto);
         else if (control == "ChkCemento")

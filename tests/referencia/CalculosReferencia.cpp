@@ -10,35 +10,37 @@ namespace pretensado::referencia {
 namespace {
 
 using namespace aritmetica;
-using enum campos::Campo;
+using enum Entrada;
 
 // The divisors made of fields; a sum or difference takes the focus to its first field.
-constexpr Culpable Vinf = DeCampos("vinf", vinf);
-constexpr Culpable Vsup = DeCampos("vsup", vsup);
-constexpr Culpable Nucleo = DeCampos("cinf + csup", cinf, {csup});
-constexpr Culpable E0MenosCinf = DeCampos("e0 - cinf", e0, {cinf});
-constexpr Culpable E0MasCsup = DeCampos("e0 + csup", e0, {csup});
+constexpr Culpable Vinf = DeCampos("vinf", Txtvinf);
+constexpr Culpable Vsup = DeCampos("vsup", Txtvsup);
+constexpr Culpable Nucleo = DeCampos("cinf + csup", Txtcinf, {Txtcsup});
+constexpr Culpable E0MenosCinf = DeCampos("e0 - cinf", Txte0, {Txtcinf});
+constexpr Culpable E0MasCsup = DeCampos("e0 + csup", Txte0, {Txtcsup});
 
 // The quantities, by the fields they are computed from.
-constexpr campos::Conjunto DeP12 = campos::De({fckj, Inerc, vinf, cinf, csup});
-constexpr campos::Conjunto DeP23 =
-    campos::De({M1, Mkfrec, fck, fckj, vsup, vinf, cinf, csup, Inerc});
-constexpr Culpable P14 = Magnitud("el vértice 1-4", {M1, Mkfrec, fck, Inerc, vinf, cinf, csup});
+constexpr Conjunto DeP12 = De({Txtfckj, TxtInerc, Txtvinf, Txtcinf, Txtcsup});
+constexpr Conjunto DeP23 =
+    De({TxtM1, TxtMkfrec, Cmbfck, Txtfckj, Txtvsup, Txtvinf, Txtcinf, Txtcsup, TxtInerc});
+constexpr Culpable P14 =
+    Magnitud("el vértice 1-4", {TxtM1, TxtMkfrec, Cmbfck, TxtInerc, Txtvinf, Txtcinf, Txtcsup});
 constexpr Culpable P12 = Magnitud("P1_2 (el vértice 1-2)", DeP12);
 constexpr Culpable P23 = Magnitud("P2_3 (el vértice 2-3)", DeP23);
-constexpr Culpable P34 = Magnitud("el vértice 3-4", {fck, vsup, vinf, csup, cinf, Inerc});
+constexpr Culpable P34 =
+    Magnitud("el vértice 3-4", {Cmbfck, Txtvsup, Txtvinf, Txtcsup, Txtcinf, TxtInerc});
 constexpr Culpable P1e =
-    Magnitud("el corte de la línea de excentricidad con la recta 1", {M1, cinf, e0});
+    Magnitud("el corte de la línea de excentricidad con la recta 1", {TxtM1, Txtcinf, Txte0});
 constexpr Culpable P2e = Magnitud("el corte de la línea de excentricidad con la recta 2",
-                                  {M1, fckj, vinf, csup, Inerc, e0});
+                                  {TxtM1, Txtfckj, Txtvinf, Txtcsup, TxtInerc, Txte0});
 constexpr Culpable P3e = Magnitud("el corte de la línea de excentricidad con la recta 3",
-                                  {Mkfrec, fck, vsup, cinf, Inerc, e0});
+                                  {TxtMkfrec, Cmbfck, Txtvsup, Txtcinf, TxtInerc, Txte0});
 constexpr Culpable P4e = Magnitud("el corte de la línea de excentricidad con la recta 4",
-                                  {Mkfrec, fck, vinf, csup, Inerc, e0});
+                                  {TxtMkfrec, Cmbfck, Txtvinf, Txtcsup, TxtInerc, Txte0});
 // The vertices shown, as divisors of their eccentricities, and the eccentricities on line 2.
 constexpr Culpable P12Mostrado = Magnitud("P1_2", DeP12);
 constexpr Culpable P23Mostrado = Magnitud("P2_3", DeP23);
-constexpr Culpable E12 = Magnitud("e1_2", DeP12 | campos::De({M1, csup}));
+constexpr Culpable E12 = Magnitud("e1_2", DeP12 | De({TxtM1, Txtcsup}));
 constexpr Culpable E23 = Magnitud("e2_3", DeP23);
 
 // A factor of a divisor with what a failure is charged to when that factor is at fault.
@@ -288,13 +290,13 @@ Intervalo Admisibles(const DatosDiseno& d, const ResultadoDiseno& r) {
 template <typename T>
 Esperado<TextosRango> ConIncremento(TextosRango t, T maximo, const Culpable& deMaximo, T minimo,
                                     const Culpable& deMinimo) {
-    const campos::Conjunto ambos = deMaximo.campos | deMinimo.campos;
+    const Conjunto ambos = deMaximo.campos | deMinimo.campos;
     const T incremento = maximo - minimo;
     if (!Finito(incremento))
-        return FueraDeRango(Culpable{"el incremento", ambos, campos::Primero(ambos), true});
+        return FueraDeRango(Culpable{"el incremento", ambos, Primera(ambos), true});
     const Culpable pmax{"Pmáx", deMaximo.campos, deMaximo.foco, true};
     const auto porc = Cociente(100 * incremento, maximo,
-                               Culpable{"el incremento en %", ambos, campos::Primero(ambos), true},
+                               Culpable{"el incremento en %", ambos, Primera(ambos), true},
                                {{static_cast<double>(maximo), &pmax}});
     if (!porc)
         return porc.error();

@@ -13,28 +13,28 @@ using aritmetica::TextoRechazado;
 
 constexpr double FactorServicioConstante = 0.9;
 constexpr float FactorVacioConstante = 1.1f;
-constexpr campos::Descripcion Fck = campos::Describir(campos::Campo::fck);
+constexpr const DefinicionEntrada& Fck = Definir(Entrada::Cmbfck);
 
 // A number field: where its text comes from, where its value goes, and how the failure names it.
 struct Campo {
     std::string TextosDatos::*texto;
     float DatosDiseno::*destino;
-    campos::Campo campo;
+    Entrada campo;
 };
 
 // The fields before and after the strength list, each in the order of reading.
 constexpr Campo Momentos[] = {
-    {&TextosDatos::TxtM1, &DatosDiseno::M1, campos::Campo::M1},
-    {&TextosDatos::TxtMkfrec, &DatosDiseno::Mkfrec, campos::Campo::Mkfrec},
-    {&TextosDatos::Txtfckj, &DatosDiseno::fckj, campos::Campo::fckj},
+    {&TextosDatos::TxtM1, &DatosDiseno::M1, Entrada::TxtM1},
+    {&TextosDatos::TxtMkfrec, &DatosDiseno::Mkfrec, Entrada::TxtMkfrec},
+    {&TextosDatos::Txtfckj, &DatosDiseno::fckj, Entrada::Txtfckj},
 };
 constexpr Campo Geometria[] = {
-    {&TextosDatos::Txtvsup, &DatosDiseno::vsup, campos::Campo::vsup},
-    {&TextosDatos::Txtvinf, &DatosDiseno::vinf, campos::Campo::vinf},
-    {&TextosDatos::Txtcsup, &DatosDiseno::csup, campos::Campo::csup},
-    {&TextosDatos::Txtcinf, &DatosDiseno::cinf, campos::Campo::cinf},
-    {&TextosDatos::TxtInerc, &DatosDiseno::Inerc, campos::Campo::Inerc},
-    {&TextosDatos::Txte0, &DatosDiseno::e0, campos::Campo::e0},
+    {&TextosDatos::Txtvsup, &DatosDiseno::vsup, Entrada::Txtvsup},
+    {&TextosDatos::Txtvinf, &DatosDiseno::vinf, Entrada::Txtvinf},
+    {&TextosDatos::Txtcsup, &DatosDiseno::csup, Entrada::Txtcsup},
+    {&TextosDatos::Txtcinf, &DatosDiseno::cinf, Entrada::Txtcinf},
+    {&TextosDatos::TxtInerc, &DatosDiseno::Inerc, Entrada::TxtInerc},
+    {&TextosDatos::Txte0, &DatosDiseno::e0, Entrada::Txte0},
 };
 
 // Reads the fields into d in their order; the first that is no number ends the reading.
@@ -43,8 +43,7 @@ Esperado<DatosDiseno> LeerCampos(DatosDiseno d, const TextosDatos& t,
     for (const Campo& c : campos) {
         const LecturaNumero<float> lectura = LeerNumeroConMotivo(t.*c.texto);
         if (!lectura.valor)
-            return TextoRechazado(lectura, campos::Describir(c.campo).etiqueta,
-                                  campos::Describir(c.campo).control);
+            return TextoRechazado(lectura, Definir(c.campo).Rotulo, Definir(c.campo).Control);
         d.*c.destino = *lectura.valor;
     }
     return d;
@@ -55,7 +54,7 @@ Esperado<DatosDiseno> LeerCampos(DatosDiseno d, const TextosDatos& t,
 Esperado<double> LeerFck(std::string_view texto) {
     const LecturaNumero<double> lectura = LeerNumeroComaConMotivo(texto);
     if (!lectura.valor)
-        return TextoRechazado(lectura, Fck.etiqueta, Fck.control);
+        return TextoRechazado(lectura, Fck.Rotulo, Fck.Control);
     return *lectura.valor;
 }
 
@@ -72,8 +71,8 @@ Esperado<DatosDiseno> LeerDatos(const TextosDatos& t) {
     if (!fck)
         return fck.error();
     if (*fck < 0)
-        return Fallo{"El valor de «" + std::string(Fck.etiqueta) + "» no puede ser negativo.",
-                     std::string(Fck.control)};
+        return Fallo{"El valor de «" + std::string(Fck.Rotulo) + "» no puede ser negativo.",
+                     std::string(Fck.Control)};
     DatosDiseno d = *momentos;
     d.fck = t.Cmbfck;
     d.fctk = CalcularFctk(*fck);

@@ -1,0 +1,99 @@
+// The data form's entries in one table indexed by Entrada: each one's name on the form, in the
+// design files and in the batch headings, its label, unit, starting text and frame, in the order
+// of the form; and the sets of entries that a failure is charged to.
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <string_view>
+
+namespace pretensado {
+
+// In the data form's focus order, which is also the order in which faults are reported.
+enum class Entrada : unsigned {
+    TxtM1,
+    TxtMkfrec,
+    Cmbfck,
+    TxtDia,
+    ChkCemento,
+    Txtfckj,
+    Txtvsup,
+    Txtvinf,
+    Txtcsup,
+    Txtcinf,
+    TxtInerc,
+    Txte0,
+};
+inline constexpr std::size_t NumeroEntradas = 12;
+
+enum class TipoEntrada {
+    Numero,      // a text box read by the number entry
+    Lista,       // the strength list: its text, a number with the decimal comma
+    Dia,         // the tensioning day, which the strength on the day follows
+    Casilla,     // the rapid-hardening cement box
+    Resistencia, // the strength on the day: computed from the day, the list and the box
+};
+
+// The data form's frames, in its order.
+enum class Marco : unsigned { Momentos, Material, Geometria };
+inline constexpr std::string_view TitulosMarcos[] = {"Momentos", "Material", "Geometría"};
+
+struct DefinicionEntrada {
+    std::string_view Control; // object name: also the design file's key and a batch heading
+    std::string_view Rotulo;  // the label beside it on the form: also a batch heading
+    std::string_view Nombre;  // how the report and the clipboard name it
+    std::string_view Unidad;  // as the report writes it
+    std::string_view Defecto; // the form's starting text; the box's as a batch cell
+    TipoEntrada Tipo;
+    Marco EnMarco;
+};
+
+inline constexpr DefinicionEntrada TablaEntradas[NumeroEntradas] = {
+    {"TxtM1", "M1 (KN·m)", "M1", "KN·m", "900", TipoEntrada::Numero, Marco::Momentos},
+    {"TxtMkfrec", "Mk,frec (KN·m)", "Mk,frec", "KN·m", "1750", TipoEntrada::Numero,
+     Marco::Momentos},
+    {"Cmbfck", "fck(MPa)", "fck", "MPa", "40", TipoEntrada::Lista, Marco::Material},
+    {"TxtDia", "Día j para tesar", "Día j para tesar", "días", "8", TipoEntrada::Dia,
+     Marco::Material},
+    {"ChkCemento", "Cemento de endurecimiento rápido", "Cemento", "", "sí", TipoEntrada::Casilla,
+     Marco::Material},
+    {"Txtfckj", "fck,j(MPa)", "fck,j", "MPa", "", TipoEntrada::Resistencia, Marco::Material},
+    {"Txtvsup", "vsup", "vsup", "m", "0.6", TipoEntrada::Numero, Marco::Geometria},
+    {"Txtvinf", "vinf", "vinf", "m", "0.6", TipoEntrada::Numero, Marco::Geometria},
+    {"Txtcsup", "csup", "csup", "m", "0.199", TipoEntrada::Numero, Marco::Geometria},
+    {"Txtcinf", "cinf", "cinf", "m", "0.199", TipoEntrada::Numero, Marco::Geometria},
+    {"TxtInerc", "Inerc.", "Inerc.", "m⁴", "0.086", TipoEntrada::Numero, Marco::Geometria},
+    {"Txte0", "e0", "e0", "m", "0.5", TipoEntrada::Numero, Marco::Geometria},
+};
+
+constexpr const DefinicionEntrada& Definir(Entrada e) {
+    return TablaEntradas[static_cast<unsigned>(e)];
+}
+
+constexpr Entrada EntradaNumero(std::size_t i) {
+    return static_cast<Entrada>(i);
+}
+
+// A set of entries, one bit each.
+using Conjunto = unsigned;
+
+constexpr Conjunto Bit(Entrada e) {
+    return 1u << static_cast<unsigned>(e);
+}
+
+constexpr Conjunto De(std::initializer_list<Entrada> lista) {
+    Conjunto conjunto = 0;
+    for (const Entrada e : lista)
+        conjunto |= Bit(e);
+    return conjunto;
+}
+
+// The first entry of a set in the focus order; TxtM1 for an empty set.
+constexpr Entrada Primera(Conjunto conjunto) {
+    for (std::size_t i = 0; i < NumeroEntradas; ++i)
+        if (conjunto & Bit(EntradaNumero(i)))
+            return EntradaNumero(i);
+    return Entrada::TxtM1;
+}
+
+} // namespace pretensado
