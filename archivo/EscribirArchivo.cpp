@@ -97,6 +97,9 @@ int EscribirEntero(const std::string& ruta, const char* datos, std::size_t largo
     const bool existia = stat(destino.c_str(), &previo) == 0;
     if (existia && S_ISDIR(previo.st_mode))
         return EISDIR;
+    // The rename would replace a file that its owner made read-only; QSaveFile refused it too.
+    if (existia && access(destino.c_str(), W_OK) != 0)
+        return errno;
 
     const std::string carpeta = CarpetaDe(destino);
     std::string nombre = destino.substr(destino.rfind('/') + 1);

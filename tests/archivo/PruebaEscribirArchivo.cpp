@@ -1,6 +1,6 @@
 // The one whole-file write of every writer: through symbolic links it replaces the target and
 // keeps the link, it keeps the permission bits of the file it replaces, and its failures name
-// the file and the cause.
+// the file and the cause; a read-only file is not replaced.
 #include "EscribirArchivo.h"
 #include "ImprimirQt.h"
 
@@ -130,6 +130,24 @@ TEST_F(Escribir, LosFallosNombranElArchivoYLaCausa) {
         EXPECT_EQ(fallo->Mensaje, mensaje);
     }
     EXPECT_EQ(Contenido(), antes);
+}
+
+TEST_F(Escribir, UnArchivoDeSoloLecturaNoSeReemplaza) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root escribe en cualquier archivo";
+    const QString ruta = Ruta("viga");
+    {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write("antes"), 5);
+    }
+    ASSERT_EQ(chmod(QFile::encodeName(ruta).constData(), 0444), 0);
+    const auto fallo = EscribirArchivo(ruta, "nuevo", "el diseño");
+    ASSERT_TRUE(fallo);
+    EXPECT_EQ(fallo->Mensaje, "No se ha podido escribir el diseño «viga»: no hay permiso; si el "
+                              "archivo ya existía, sigue como estaba.");
+    EXPECT_EQ(LeerBytes(ruta), "antes");
+    EXPECT_EQ(Contenido(), QStringList({"sub", "viga"}));
 }
 
 } // namespace
