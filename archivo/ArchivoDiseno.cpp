@@ -1,6 +1,8 @@
 // Design files: the format's checks and messages, and whole-file reading and writing.
 #include "ArchivoDiseno.h"
 
+#include "EscribirArchivo.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,7 +10,6 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <algorithm>
 #include <cmath>
@@ -222,14 +223,7 @@ std::optional<Fallo> GuardarDiseno(const QString& ruta, const TextosDiseno& text
                      QStringLiteral("%1 no es una carpeta.").arg(Comillas(carpeta.fileName())) +
                      nadaCambia);
 
-    QSaveFile salida(ruta);
-    const QByteArray bytes = DisenoABytes(textos);
-    if (!salida.open(QIODevice::WriteOnly) || salida.write(bytes) != bytes.size() ||
-        !salida.commit())
-        return Falla(QStringLiteral("No se ha podido escribir el diseño %1; si el archivo ya "
-                                    "existía, sigue como estaba.")
-                         .arg(archivo));
-    return std::nullopt;
+    return EscribirArchivo(ruta, DisenoABytes(textos), QStringLiteral("el diseño"));
 }
 
 QString ConExtensionDiseno(const QString& ruta) {

@@ -1,6 +1,7 @@
 // The diagram as a picture: an image at a device pixel ratio and SVG.
 #include "ImagenDiagrama.h"
 
+#include "EscribirArchivo.h"
 #include "PintarSegmentos.h"
 #include "Twips.h"
 
@@ -9,7 +10,6 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QPen>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <algorithm>
@@ -149,13 +149,7 @@ std::optional<Fallo> GuardarDiagrama(const QString& ruta, const DibujoDiagrama& 
     }
     if (QFileInfo(ruta).isDir())
         return Falla(noGuardado + QStringLiteral("es una carpeta. Ningún archivo ha cambiado."));
-    QSaveFile archivo(ruta);
-    if (!archivo.open(QIODevice::WriteOnly) || archivo.write(bytes) != bytes.size() ||
-        !archivo.commit())
-        return Falla(QStringLiteral("No se ha podido escribir el diagrama %1; si el archivo ya "
-                                    "existía, sigue como estaba.")
-                         .arg(Comillas(ruta)));
-    return std::nullopt;
+    return EscribirArchivo(ruta, bytes, QStringLiteral("el diagrama"));
 }
 
 } // namespace pretensado

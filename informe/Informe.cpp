@@ -2,10 +2,12 @@
 #include "Informe.h"
 
 #include "ColorQt.h"
+#include "EscribirArchivo.h"
 #include "FilasInforme.h"
 #include "ImagenDiagrama.h"
 #include "Leyenda.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QLocale>
 #include <QPageLayout>
@@ -13,7 +15,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <string_view>
@@ -219,31 +220,31 @@ void PintarInforme(QPainter& p, const QRectF& hoja, const DatosInforme& d) {
 std::optional<Fallo> ExportarInformePdf(const QString& ruta, const DatosInforme& d) {
     if (auto fallo = ComprobarInforme(d))
         return fallo;
-    const QString noEscrito = QStringLiteral("No se ha podido escribir el informe %1; si el "
-                                             "archivo ya existía, sigue como estaba.")
-                                  .arg(Comillas(ruta));
     if (QFileInfo(ruta).isDir())
         return Falla(QStringLiteral("No se ha podido escribir el informe %1: es una carpeta.")
                          .arg(Comillas(ruta)));
-    QSaveFile archivo(ruta);
-    if (!archivo.open(QIODevice::WriteOnly))
-        return Falla(noEscrito);
+    // The whole document in memory first, so that the file is written in one checked step.
+    const QString noFormado =
+        QStringLiteral("No se ha podido formar el informe %1. Ningún archivo ha cambiado.")
+            .arg(Comillas(ruta));
+    QByteArray bytes;
+    QBuffer memoria(&bytes);
+    if (!memoria.open(QIODevice::WriteOnly))
+        return Falla(noFormado);
     {
-        QPdfWriter pdf(&archivo);
+        QPdfWriter pdf(&memoria);
         pdf.setPageLayout(
             QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         pdf.setTitle(QStringLiteral("Informe de cálculo del pretensado"));
         pdf.setCreator(QStringLiteral("Optimización de Pretensado"));
         QPainter p;
         if (!p.begin(&pdf))
-            return Falla(noEscrito);
+            return Falla(noFormado);
         PintarInforme(p, pdf.pageLayout().fullRectPixels(pdf.resolution()), d);
         if (!p.end())
-            return Falla(noEscrito);
+            return Falla(noFormado);
     }
-    if (!archivo.commit())
-        return Falla(noEscrito);
-    return std::nullopt;
+    return EscribirArchivo(ruta, bytes, QStringLiteral("el informe"));
 }
 
 std::optional<Fallo> ImprimirInforme(QPrinter& impresora, const DatosInforme& d) {

@@ -478,8 +478,8 @@ TEST_F(Archivo, GuardarSinPermisoDeEscrituraEnLaCarpeta) {
     QFile::setPermissions(carpeta_.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     ASSERT_TRUE(fallo);
-    EXPECT_EQ(fallo->Mensaje, "No se ha podido escribir el diseño «viga.pretensado»; si el "
-                              "archivo ya existía, sigue como estaba.");
+    EXPECT_EQ(fallo->Mensaje, "No se ha podido escribir el diseño «viga.pretensado»: no hay "
+                              "permiso; si el archivo ya existía, sigue como estaba.");
     EXPECT_EQ(LeerBytes(ruta), QByteArray(EjemploPorDefecto));
 }
 

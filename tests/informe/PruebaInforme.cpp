@@ -378,8 +378,8 @@ private slots:
         QTest::addColumn<QString>("mensaje");
         QTest::newRow("sin carpeta")
             << "no-existe/informe.pdf" << false
-            << "No se ha podido escribir el informe «informe.pdf»; si el archivo ya existía, "
-               "sigue como estaba.";
+            << "No se ha podido escribir el informe «informe.pdf»: la carpeta o el archivo no "
+               "existe; si el archivo ya existía, sigue como estaba.";
         QTest::newRow("carpeta") << "carpeta.pdf" << false
                                  << "No se ha podido escribir el informe «carpeta.pdf»: es una "
                                     "carpeta.";

@@ -4,6 +4,7 @@
 #include "Ayudas.h"
 
 #include "ArchivoDiseno.h"
+#include "DiscoPequeno.h"
 #include "DisenoPorDefecto.h"
 #include "DocumentoDiseno.h"
 #include "Modales.h"
@@ -83,6 +84,7 @@ private slots:
     void archivoMalo();
     void escrituraFallida_data();
     void escrituraFallida();
+    void discoLlenoNoDaPorGuardado();
     void guardarSinArchivoPideNombre();
     void dialogoCanceladoNoCambiaNada();
     void marcaDelTitulo();
@@ -344,6 +346,39 @@ void PruebaDocumento::escrituraFallida() {
     QCOMPARE(Titulo(), titulo);
     QCOMPARE(QDir(carpeta->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), contenido);
     QVERIFY(QFileInfo(Ruta("carpeta.pretensado")).isDir());
+}
+
+void PruebaDocumento::discoLlenoNoDaPorGuardado() {
+    QVERIFY(QDir().mkdir(Ruta("disco")));
+    const prueba::DiscoPequeno disco(QFile::encodeName(Ruta("disco")).toStdString());
+    if (!disco.Montado())
+        QSKIP(disco.Motivo().c_str());
+    const QString ruta = Ruta("disco/viga.pretensado");
+    const QByteArray antes = DisenoABytes(PorDefecto());
+    QVERIFY(Escribir(ruta, antes));
+    programa->dialogos->rutaAbrir = ruta;
+    Tecla(Qt::CTRL | Qt::Key_O);
+    Campo("TxtM1")->setText("1000");
+    const QString titulo = Titulo();
+    QCOMPARE(titulo, QString("Optimización de Pretensado — viga.pretensado*"));
+    const std::string lleno = disco.Llenar(0);
+    QVERIFY2(lleno.empty(), lleno.c_str());
+
+    Tecla(Qt::CTRL | Qt::Key_S);
+    QCOMPARE(programa->mensajes->avisos.size(), 1);
+    QCOMPARE(programa->mensajes->avisos[0].first, QString("Guardar diseño"));
+    QCOMPARE(programa->mensajes->avisos[0].second,
+             QString("No se ha podido escribir el diseño «viga.pretensado»: no queda espacio en el "
+                     "disco; si el archivo ya existía, sigue como estaba."));
+    QCOMPARE(Bytes(ruta), antes);
+    QCOMPARE(Titulo(), titulo);
+
+    // With room again the same Ctrl+S keeps the change.
+    QVERIFY(QFile::remove(Ruta("disco/relleno")));
+    Tecla(Qt::CTRL | Qt::Key_S);
+    QCOMPARE(programa->mensajes->avisos.size(), 1);
+    QCOMPARE(Titulo(), QString("Optimización de Pretensado — viga.pretensado"));
+    QCOMPARE(Bytes(ruta), DisenoABytes(Leer()));
 }
 
 void PruebaDocumento::guardarSinArchivoPideNombre() {

@@ -5,6 +5,7 @@
 #include "PortapapelesPorDefecto.h"
 
 #include "ArchivoDiseno.h"
+#include "DiscoPequeno.h"
 #include "DocumentoDiseno.h"
 #include "EntregaResultados.h"
 #include "Modales.h"
@@ -64,6 +65,8 @@ private slots:
     void copiarDiagrama();
     void guardarDiagrama_data();
     void guardarDiagrama();
+    void discoLleno_data();
+    void discoLleno();
 
 private:
     QAction* Accion(const char* nombre) { return programa->padre->findChild<QAction*>(nombre); }
@@ -340,6 +343,51 @@ void PruebaEntrega::guardarDiagrama() {
         QVERIFY(imagen.loadFromData(bytes, "PNG"));
         QCOMPARE(imagen.width(), programa->Resultados().Grafico().contentsRect().width());
     }
+}
+
+void PruebaEntrega::discoLleno_data() {
+    QTest::addColumn<QString>("accion");
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QString>("titulo");
+    QTest::newRow("informe PDF") << "AccExportarInforme"
+                                 << "informe.pdf"
+                                 << "Exportar informe PDF";
+    QTest::newRow("diagrama PNG") << "AccGuardarDiagrama"
+                                  << "diagrama.png"
+                                  << "Guardar diagrama";
+    QTest::newRow("diagrama SVG") << "AccGuardarDiagrama"
+                                  << "diagrama.svg"
+                                  << "Guardar diagrama";
+}
+
+// On a full disk the command says why it wrote nothing, and the old file stays.
+void PruebaEntrega::discoLleno() {
+    QFETCH(QString, accion);
+    QFETCH(QString, nombre);
+    QFETCH(QString, titulo);
+    QVERIFY(QDir().mkdir(Ruta("disco")));
+    const prueba::DiscoPequeno disco(QFile::encodeName(Ruta("disco")).toStdString());
+    if (!disco.Montado())
+        QSKIP(disco.Motivo().c_str());
+    const QString ruta = Ruta("disco/" + nombre);
+    {
+        QFile antes(ruta);
+        QVERIFY(antes.open(QIODevice::WriteOnly));
+        QVERIFY(antes.write("antes") == 5 && antes.flush());
+    }
+    const std::string lleno = disco.Llenar(0);
+    QVERIFY2(lleno.empty(), lleno.c_str());
+    programa->Calcular();
+    programa->dialogos->rutaGuardar = ruta;
+    Accion(accion.toLatin1().constData())->trigger();
+    QCOMPARE(programa->mensajes->avisos.size(), 1);
+    QCOMPARE(programa->mensajes->avisos[0].first, titulo);
+    const QString mensaje = programa->mensajes->avisos[0].second;
+    QVERIFY2(mensaje.contains("«" + nombre + "»: no queda espacio en el disco"),
+             qPrintable(mensaje));
+    QFile f(ruta);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("antes"));
 }
 
 QTEST_MAIN(PruebaEntrega)
