@@ -676,26 +676,19 @@ void PruebaDocumento::preguntaConLaCajaReal() {
     const QByteArray guardado = Bytes(Ruta("viga.pretensado"));
     padre.findChild<QLineEdit*>("TxtM1")->setText("1000");
 
-    bool visto = false;
-    AlAbrirse<QMessageBox>(
-        [&](QMessageBox* caja) {
-            QCOMPARE(caja->text(), QString("¿Guardar los cambios?"));
-            QCOMPARE(caja->windowTitle(), QString("viga.pretensado"));
-            QCOMPARE(caja->icon(), QMessageBox::NoIcon);
-            QCOMPARE(caja->standardButtons(),
-                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-            QCOMPARE(caja->button(QMessageBox::Yes)->text(), QString("&Sí"));
-            QCOMPARE(caja->button(QMessageBox::No)->text(), QString("&No"));
-            QCOMPARE(caja->button(QMessageBox::Cancel)->text(), QString("Cancelar"));
-            QCOMPARE(caja->defaultButton(), caja->button(QMessageBox::Yes));
-            if (boton == QMessageBox::NoButton)
-                QTest::keyClick(caja, Qt::Key_Escape);
-            else
-                caja->button(boton)->click();
-        },
-        &visto);
+    CajaVista caja;
+    AlAbrirseLaCaja(caja, boton, Qt::Key_Escape);
     QCOMPARE(padre.close(), cierra);
-    QVERIFY(visto);
+    QVERIFY(caja.vista);
+    QVERIFY(caja.cerrada);
+    QCOMPARE(caja.texto, QString("¿Guardar los cambios?"));
+    QCOMPARE(caja.titulo, QString("viga.pretensado"));
+    QCOMPARE(caja.icono, QMessageBox::NoIcon);
+    QCOMPARE(caja.botones, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(caja.rotulos[QMessageBox::Yes], QString("&Sí"));
+    QCOMPARE(caja.rotulos[QMessageBox::No], QString("&No"));
+    QCOMPARE(caja.rotulos[QMessageBox::Cancel], QString("Cancelar"));
+    QCOMPARE(caja.porOmision, QMessageBox::Yes);
     QCOMPARE(Bytes(Ruta("viga.pretensado")) != guardado, guarda);
 }
 

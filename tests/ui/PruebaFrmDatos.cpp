@@ -1,6 +1,7 @@
 // The data form: its controls as designed, the strength on the tensioning day, selection on
 // entry, the focus order, Enter and the corner rule.
 #include "Ayudas.h"
+#include "Modales.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -388,21 +389,16 @@ void PruebaFrmDatos::advertenciaConLaCajaReal() {
     dia->setFocus(Qt::TabFocusReason);
     dia->setText("30");
 
-    bool vista = false;
-    QTimer::singleShot(0, [&] {
-        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!caja)
-            return;
-        vista = true;
-        QCOMPARE(caja->windowTitle(), QString("Advertencia"));
-        QCOMPARE(caja->text(), QString("El día de tesado ha de estar entre 3 y 28 días"));
-        QCOMPARE(caja->icon(), QMessageBox::NoIcon);
-        QCOMPARE(caja->standardButtons(), QMessageBox::Ok);
-        QCOMPARE(caja->button(QMessageBox::Ok)->text(), QString("Aceptar"));
-        caja->button(QMessageBox::Ok)->click();
-    });
+    CajaVista caja;
+    AlAbrirseLaCaja(caja, QMessageBox::Ok);
     QTest::keyClick(dia, Qt::Key_Tab);
-    QVERIFY(vista);
+    QVERIFY(caja.vista);
+    QVERIFY(caja.cerrada);
+    QCOMPARE(caja.titulo, QString("Advertencia"));
+    QCOMPARE(caja.texto, QString("El día de tesado ha de estar entre 3 y 28 días"));
+    QCOMPARE(caja.icono, QMessageBox::NoIcon);
+    QCOMPARE(caja.botones, QMessageBox::Ok);
+    QCOMPARE(caja.rotulos[QMessageBox::Ok], QString("Aceptar"));
     QCOMPARE(dia->text(), QString("9"));
     QCOMPARE(padre.findChild<QLineEdit*>("Txtfckj")->text(), QString("30,95"));
 }
