@@ -34,6 +34,8 @@ private slots:
     void fckjAlSalirDelDia();
     void salirDelDiaSinEditarRecalcula();
     void escribirEnElDiaNoRecalcula();
+    void calcularTrasCambiosSinSuEvento_data();
+    void calcularTrasCambiosSinSuEvento();
     void diaQueNoEsNumeroYCalcular();
     void pegarTextoLargo();
     void clicEnLaCasillaYEnSuRotulo();
@@ -340,6 +342,42 @@ void PruebaFrmDatos::escribirEnElDiaNoRecalcula() {
     QVERIFY(programa->Resultados().isVisible());
     QCOMPARE(programa->padre->Calculo().Diseno().fckj, 22.0f);
     QCOMPARE(programa->Campo("Txtfckj")->text(), QString("22"));
+    QVERIFY(programa->mensajes->avisos.isEmpty());
+}
+
+void PruebaFrmDatos::calcularTrasCambiosSinSuEvento_data() {
+    QTest::addColumn<bool>("rapido");
+    QTest::addColumn<QString>("fck");
+    QTest::addColumn<QString>("dia");
+    QTest::addColumn<QString>("fckj");
+    QTest::addColumn<float>("valor"); // in the record the lines read
+    QTest::newRow("casilla desmarcada") << false << "40"
+                                        << "8"
+                                        << "26,67" << 26.67f;
+    QTest::newRow("resistencia 30") << true << "30"
+                                    << "8"
+                                    << "22,86" << 22.86f;
+    QTest::newRow("día 3") << true << "40"
+                           << "3"
+                           << "22" << 22.0f;
+}
+
+// Entries changed from code, which runs none of their handlers, as opening a design changes them:
+// Calculate works the strength out from the entries on screen and calculates with it.
+void PruebaFrmDatos::calcularTrasCambiosSinSuEvento() {
+    QFETCH(bool, rapido);
+    QFETCH(QString, fck);
+    QFETCH(QString, dia);
+    QFETCH(QString, fckj);
+    QFETCH(float, valor);
+    programa->Control<QCheckBox>(programa->Datos(), "ChkCemento")->setChecked(rapido);
+    programa->Control<QComboBox>(programa->Datos(), "Cmbfck")->setEditText(fck);
+    programa->Campo("TxtDia")->setText(dia);
+    QCOMPARE(programa->Campo("Txtfckj")->text(), QString("30,48"));
+    programa->Calcular();
+    QVERIFY(programa->Resultados().isVisible());
+    QCOMPARE(programa->Campo("Txtfckj")->text(), fckj);
+    QCOMPARE(programa->padre->Calculo().Diseno().fckj, valor);
     QVERIFY(programa->mensajes->avisos.isEmpty());
 }
 
