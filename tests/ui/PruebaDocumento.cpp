@@ -7,6 +7,7 @@
 #include "DisenoPorDefecto.h"
 #include "DocumentoDiseno.h"
 #include "Modales.h"
+#include "SinPrivilegios.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,7 +19,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <unistd.h>
+#include <optional>
 
 using namespace pretensado;
 
@@ -278,10 +279,12 @@ void PruebaDocumento::archivoMalo() {
     } else if (bytes == "carpeta") {
         QVERIFY(QDir().mkdir(ruta));
     } else if (bytes == "cerrado") {
-        if (geteuid() == 0)
-            QSKIP("root lee cualquier archivo");
         QVERIFY(Escribir(ruta, DisenoABytes(PorDefecto())));
         QVERIFY(QFile::setPermissions(ruta, {}));
+        // Root reads any file: as root the opening is nobody's, in a folder others may search.
+        QVERIFY(QFile::setPermissions(carpeta->path(),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner | QFileDevice::ExeOther));
     } else if (bytes != "nada") {
         QVERIFY(Escribir(ruta, bytes));
     }
@@ -296,7 +299,18 @@ void PruebaDocumento::archivoMalo() {
     QCOMPARE(titulo, QString("Optimización de Pretensado — propio.pretensado"));
 
     programa->dialogos->rutaAbrir = ruta;
-    Tecla(Qt::CTRL | Qt::Key_O);
+    {
+        std::optional<prueba::SinPrivilegios> sinPrivilegios;
+        if (bytes == "cerrado") {
+            sinPrivilegios.emplace();
+            if (!sinPrivilegios->Error().empty())
+                QSKIP(qPrintable("root no puede pasar a ser nobody: " +
+                                 QString::fromStdString(sinPrivilegios->Error())));
+            QVERIFY2(prueba::PuedeEntrar(carpeta->path().toStdString()),
+                     qPrintable(carpeta->path()));
+        }
+        Tecla(Qt::CTRL | Qt::Key_O);
+    }
     QCOMPARE(programa->mensajes->avisos.size(), 1);
     QCOMPARE(programa->mensajes->avisos[0].first, QString("Abrir diseño"));
     QCOMPARE(programa->mensajes->avisos[0].second, mensaje);
