@@ -1,5 +1,6 @@
 # Run after a Qt Test program is built: lists its test functions with -functions and writes one
-# ctest test for each, which runs that function alone. Takes PROGRAMA, PREFIJO, ENTORNO, SALIDA.
+# ctest test for each, which runs that function alone within LIMITE seconds. Takes PROGRAMA,
+# PREFIJO, ENTORNO, LIMITE, SALIDA.
 set(ENV{QT_QPA_PLATFORM} offscreen)
 execute_process(COMMAND "${PROGRAMA}" -functions
                 OUTPUT_VARIABLE salida ERROR_VARIABLE errores RESULT_VARIABLE resultado
@@ -16,6 +17,6 @@ foreach(funcion IN LISTS funciones)
     string(REPLACE "()" "" funcion "${funcion}")
     string(APPEND texto "add_test([==[${PREFIJO}.${funcion}]==] [==[${PROGRAMA}]==] ${funcion})\n"
            "set_tests_properties([==[${PREFIJO}.${funcion}]==] PROPERTIES ENVIRONMENT "
-           "[==[${ENTORNO}]==])\n")
+           "[==[${ENTORNO}]==] TIMEOUT ${LIMITE})\n")
 endforeach()
 file(WRITE "${SALIDA}" "${texto}")

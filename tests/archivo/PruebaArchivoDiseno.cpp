@@ -2,6 +2,7 @@
 // that fail without touching what was there.
 #include "ArchivoDiseno.h"
 #include "ImprimirQt.h"
+#include "SinPrivilegios.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -400,11 +402,18 @@ TEST(ArchivoIlegible, ErrorAlLeer) {
 }
 
 TEST_F(Archivo, SinPermisoDeLectura) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root lee cualquier archivo";
     const QString ruta = Ruta("d.pretensado");
     EscribirBytes(ruta, EjemploPorDefecto);
     ASSERT_TRUE(QFile::setPermissions(ruta, QFileDevice::WriteOwner));
+    // Root reads any file: as root the reading is nobody's, in a folder that others may search.
+    ASSERT_TRUE(
+        QFile::setPermissions(carpeta_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ExeOwner | QFileDevice::ExeOther));
+    const prueba::SinPrivilegios sinPrivilegios;
+    if (!sinPrivilegios.Error().empty())
+        GTEST_SKIP() << "root no puede pasar a ser nobody: " << sinPrivilegios.Error();
+    ASSERT_TRUE(prueba::PuedeEntrar(carpeta_.path().toStdString()))
+        << carpeta_.path().toStdString();
     EsperarFallo(AbrirDiseno(ruta), "No hay permiso para leer el archivo «d.pretensado».");
 }
 
@@ -466,17 +475,27 @@ TEST_F(Archivo, GuardarEncimaReemplazaElArchivo) {
 }
 
 TEST_F(Archivo, GuardarSinPermisoDeEscrituraEnLaCarpeta) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root escribe en cualquier carpeta";
     const QString ruta = Ruta("viga.pretensado");
     ASSERT_EQ(GuardarDiseno(ruta, DisenoPorDefecto()), std::nullopt);
+    // Read and searched by all, written by none. Root writes in any folder: as root the saving is
+    // nobody's.
     ASSERT_TRUE(
-        QFile::setPermissions(carpeta_.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QFile::setPermissions(carpeta_.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                   QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                                   QFileDevice::ReadOther | QFileDevice::ExeOther));
     TextosDiseno otro = DisenoPorDefecto();
     otro.TxtM1 = "1200";
+    const auto restaurar = qScopeGuard([&] {
+        QFile::setPermissions(carpeta_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ExeOwner);
+    });
+    std::optional<prueba::SinPrivilegios> sinPrivilegios(std::in_place);
+    if (!sinPrivilegios->Error().empty())
+        GTEST_SKIP() << "root no puede pasar a ser nobody: " << sinPrivilegios->Error();
+    ASSERT_TRUE(prueba::PuedeEntrar(carpeta_.path().toStdString()))
+        << carpeta_.path().toStdString();
     const auto fallo = GuardarDiseno(ruta, otro);
-    QFile::setPermissions(carpeta_.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    sinPrivilegios.reset();
     ASSERT_TRUE(fallo);
     EXPECT_EQ(fallo->Mensaje, "No se ha podido escribir el diseño «viga.pretensado»: no hay "
                               "permiso; si el archivo ya existía, sigue como estaba.");

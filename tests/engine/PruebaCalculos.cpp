@@ -112,6 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRango{"MinimoNegativo",
                   [](TextosDatos& t) { t.TxtMkfrec = "300"; },
                   {"2718,21", "0", "2718,21", "100", "5987,39", "0,336", "16809,18", "-0,009"}},
+        // The minimum on line 4 meets the maximum on line 1 (both at the vertex 1-4): a range of
+        // no width is a range, not "No corta".
+        CasoRango{"AnchoCero",
+                  [](TextosDatos& t) { t.TxtMkfrec = "2062,07886"; },
+                  {"2718,21", "2718,21", "0", "0", "5987,39", "0,336", nullptr, nullptr}},
         CasoRango{"VerticeEntero",
                   [](TextosDatos& t) { t.TxtMkfrec = "400"; },
                   {"2718,21", "76,22", "2641,99", "97,2", nullptr, nullptr, "16530", nullptr}},

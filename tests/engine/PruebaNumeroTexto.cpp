@@ -35,6 +35,9 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoEntrada{" 1234,56", 1234.56f}, CasoEntrada{" 5987.39", 5987.39f},
                     CasoEntrada{"30,48", 30.48f}, CasoEntrada{"7 ", 7.0f},
                     CasoEntrada{"12.", 12.0f},
+                    // A minus sign after leading blanks keeps its number negative.
+                    CasoEntrada{" -0,6", -0.6f}, CasoEntrada{"\t-5", -5.0f},
+                    CasoEntrada{" \u22120,6", -0.6f},
                     // Correct rounding to float from a long text.
                     CasoEntrada{"0.1000000000000000055511151231257827021181583404541015625", 0.1f},
                     CasoEntrada{"340282346638528859811704183484516925440", 3.40282347e38f}));

@@ -8,6 +8,7 @@
 #include "DisenoPorDefecto.h"
 #include "DocumentoDiseno.h"
 #include "Modales.h"
+#include "SinPrivilegios.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,7 +20,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <unistd.h>
+#include <optional>
 
 using namespace pretensado;
 
@@ -280,10 +281,12 @@ void PruebaDocumento::archivoMalo() {
     } else if (bytes == "carpeta") {
         QVERIFY(QDir().mkdir(ruta));
     } else if (bytes == "cerrado") {
-        if (geteuid() == 0)
-            QSKIP("root lee cualquier archivo");
         QVERIFY(Escribir(ruta, DisenoABytes(PorDefecto())));
         QVERIFY(QFile::setPermissions(ruta, {}));
+        // Root reads any file: as root the opening is nobody's, in a folder others may search.
+        QVERIFY(QFile::setPermissions(carpeta->path(),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner | QFileDevice::ExeOther));
     } else if (bytes != "nada") {
         QVERIFY(Escribir(ruta, bytes));
     }
@@ -298,7 +301,18 @@ void PruebaDocumento::archivoMalo() {
     QCOMPARE(titulo, QString("Optimización de Pretensado — propio.pretensado"));
 
     programa->dialogos->rutaAbrir = ruta;
-    Tecla(Qt::CTRL | Qt::Key_O);
+    {
+        std::optional<prueba::SinPrivilegios> sinPrivilegios;
+        if (bytes == "cerrado") {
+            sinPrivilegios.emplace();
+            if (!sinPrivilegios->Error().empty())
+                QSKIP(qPrintable("root no puede pasar a ser nobody: " +
+                                 QString::fromStdString(sinPrivilegios->Error())));
+            QVERIFY2(prueba::PuedeEntrar(carpeta->path().toStdString()),
+                     qPrintable(carpeta->path()));
+        }
+        Tecla(Qt::CTRL | Qt::Key_O);
+    }
     QCOMPARE(programa->mensajes->avisos.size(), 1);
     QCOMPARE(programa->mensajes->avisos[0].first, QString("Abrir diseño"));
     QCOMPARE(programa->mensajes->avisos[0].second, mensaje);
@@ -711,26 +725,19 @@ void PruebaDocumento::preguntaConLaCajaReal() {
     const QByteArray guardado = Bytes(Ruta("viga.pretensado"));
     padre.findChild<QLineEdit*>("TxtM1")->setText("1000");
 
-    bool visto = false;
-    AlAbrirse<QMessageBox>(
-        [&](QMessageBox* caja) {
-            QCOMPARE(caja->text(), QString("¿Guardar los cambios?"));
-            QCOMPARE(caja->windowTitle(), QString("viga.pretensado"));
-            QCOMPARE(caja->icon(), QMessageBox::NoIcon);
-            QCOMPARE(caja->standardButtons(),
-                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-            QCOMPARE(caja->button(QMessageBox::Yes)->text(), QString("&Sí"));
-            QCOMPARE(caja->button(QMessageBox::No)->text(), QString("&No"));
-            QCOMPARE(caja->button(QMessageBox::Cancel)->text(), QString("Cancelar"));
-            QCOMPARE(caja->defaultButton(), caja->button(QMessageBox::Yes));
-            if (boton == QMessageBox::NoButton)
-                QTest::keyClick(caja, Qt::Key_Escape);
-            else
-                caja->button(boton)->click();
-        },
-        &visto);
+    CajaVista caja;
+    AlAbrirseLaCaja(caja, boton, Qt::Key_Escape);
     QCOMPARE(padre.close(), cierra);
-    QVERIFY(visto);
+    QVERIFY(caja.vista);
+    QVERIFY(caja.cerrada);
+    QCOMPARE(caja.texto, QString("¿Guardar los cambios?"));
+    QCOMPARE(caja.titulo, QString("viga.pretensado"));
+    QCOMPARE(caja.icono, QMessageBox::NoIcon);
+    QCOMPARE(caja.botones, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(caja.rotulos[QMessageBox::Yes], QString("&Sí"));
+    QCOMPARE(caja.rotulos[QMessageBox::No], QString("&No"));
+    QCOMPARE(caja.rotulos[QMessageBox::Cancel], QString("Cancelar"));
+    QCOMPARE(caja.porOmision, QMessageBox::Yes);
     QCOMPARE(Bytes(Ruta("viga.pretensado")) != guardado, guarda);
 }
 

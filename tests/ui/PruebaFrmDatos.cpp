@@ -1,6 +1,7 @@
 // The data form: its controls as designed, the strength on the tensioning day, selection on
 // entry, the focus order, Enter and the corner rule.
 #include "Ayudas.h"
+#include "Modales.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,6 +34,8 @@ private slots:
     void fckjAlSalirDelDia();
     void salirDelDiaSinEditarRecalcula();
     void escribirEnElDiaNoRecalcula();
+    void calcularTrasCambiosSinSuEvento_data();
+    void calcularTrasCambiosSinSuEvento();
     void diaQueNoEsNumeroYCalcular();
     void pegarTextoLargo();
     void clicEnLaCasillaYEnSuRotulo();
@@ -342,6 +345,42 @@ void PruebaFrmDatos::escribirEnElDiaNoRecalcula() {
     QVERIFY(programa->mensajes->avisos.isEmpty());
 }
 
+void PruebaFrmDatos::calcularTrasCambiosSinSuEvento_data() {
+    QTest::addColumn<bool>("rapido");
+    QTest::addColumn<QString>("fck");
+    QTest::addColumn<QString>("dia");
+    QTest::addColumn<QString>("fckj");
+    QTest::addColumn<float>("valor"); // in the record the lines read
+    QTest::newRow("casilla desmarcada") << false << "40"
+                                        << "8"
+                                        << "26,67" << 26.67f;
+    QTest::newRow("resistencia 30") << true << "30"
+                                    << "8"
+                                    << "22,86" << 22.86f;
+    QTest::newRow("día 3") << true << "40"
+                           << "3"
+                           << "22" << 22.0f;
+}
+
+// Entries changed from code, which runs none of their handlers, as opening a design changes them:
+// Calculate works the strength out from the entries on screen and calculates with it.
+void PruebaFrmDatos::calcularTrasCambiosSinSuEvento() {
+    QFETCH(bool, rapido);
+    QFETCH(QString, fck);
+    QFETCH(QString, dia);
+    QFETCH(QString, fckj);
+    QFETCH(float, valor);
+    programa->Control<QCheckBox>(programa->Datos(), "ChkCemento")->setChecked(rapido);
+    programa->Control<QComboBox>(programa->Datos(), "Cmbfck")->setEditText(fck);
+    programa->Campo("TxtDia")->setText(dia);
+    QCOMPARE(programa->Campo("Txtfckj")->text(), QString("30,48"));
+    programa->Calcular();
+    QVERIFY(programa->Resultados().isVisible());
+    QCOMPARE(programa->Campo("Txtfckj")->text(), fckj);
+    QCOMPARE(programa->padre->Calculo().Diseno().fckj, valor);
+    QVERIFY(programa->mensajes->avisos.isEmpty());
+}
+
 void PruebaFrmDatos::clicEnLaCasillaYEnSuRotulo() {
     auto* casilla = programa->Control<QCheckBox>(programa->Datos(), "ChkCemento");
     QTest::mouseClick(casilla, Qt::LeftButton, {}, QPoint(8, casilla->height() / 2));
@@ -388,21 +427,16 @@ void PruebaFrmDatos::advertenciaConLaCajaReal() {
     dia->setFocus(Qt::TabFocusReason);
     dia->setText("30");
 
-    bool vista = false;
-    QTimer::singleShot(0, [&] {
-        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!caja)
-            return;
-        vista = true;
-        QCOMPARE(caja->windowTitle(), QString("Advertencia"));
-        QCOMPARE(caja->text(), QString("El día de tesado ha de estar entre 3 y 28 días"));
-        QCOMPARE(caja->icon(), QMessageBox::NoIcon);
-        QCOMPARE(caja->standardButtons(), QMessageBox::Ok);
-        QCOMPARE(caja->button(QMessageBox::Ok)->text(), QString("Aceptar"));
-        caja->button(QMessageBox::Ok)->click();
-    });
+    CajaVista caja;
+    AlAbrirseLaCaja(caja, QMessageBox::Ok);
     QTest::keyClick(dia, Qt::Key_Tab);
-    QVERIFY(vista);
+    QVERIFY(caja.vista);
+    QVERIFY(caja.cerrada);
+    QCOMPARE(caja.titulo, QString("Advertencia"));
+    QCOMPARE(caja.texto, QString("El día de tesado ha de estar entre 3 y 28 días"));
+    QCOMPARE(caja.icono, QMessageBox::NoIcon);
+    QCOMPARE(caja.botones, QMessageBox::Ok);
+    QCOMPARE(caja.rotulos[QMessageBox::Ok], QString("Aceptar"));
     QCOMPARE(dia->text(), QString("9"));
     QCOMPARE(padre.findChild<QLineEdit*>("Txtfckj")->text(), QString("30,95"));
 }

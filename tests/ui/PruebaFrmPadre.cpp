@@ -2,6 +2,7 @@
 #include "Ayudas.h"
 
 #include "Escala.h"
+#include "Modales.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -185,27 +186,19 @@ void PruebaFrmPadre::salirConLaCajaReal() {
     padre.findChild<QPushButton*>("CmdCalcular")->click();
     QSignalSpy terminar(&padre.Calculo(), &CalculoPretensado::Terminar);
 
-    bool vista = false;
-    QTimer::singleShot(0, [&] {
-        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!caja)
-            return;
-        vista = true;
-        QCOMPARE(caja->text(), QString("Desea salir del programa?"));
-        QCOMPARE(caja->windowTitle(), QString("Salir de Tesavig"));
-        QCOMPARE(caja->icon(), QMessageBox::NoIcon);
-        QCOMPARE(caja->standardButtons(), QMessageBox::Yes | QMessageBox::No);
-        QCOMPARE(caja->defaultButton(), caja->button(QMessageBox::Yes));
-        QCOMPARE(caja->button(QMessageBox::Yes)->text(), QString("&Sí"));
-        QCOMPARE(caja->button(QMessageBox::No)->text(), QString("&No"));
-        if (boton == QMessageBox::NoButton)
-            QTest::keyClick(caja, Qt::Key_Return);
-        else
-            caja->button(boton)->click();
-    });
+    CajaVista caja;
+    AlAbrirseLaCaja(caja, boton, Qt::Key_Return);
     padre.findChild<QPushButton*>("CmdSalir")->click();
 
-    QVERIFY(vista);
+    QVERIFY(caja.vista);
+    QVERIFY(caja.cerrada);
+    QCOMPARE(caja.texto, QString("Desea salir del programa?"));
+    QCOMPARE(caja.titulo, QString("Salir de Tesavig"));
+    QCOMPARE(caja.icono, QMessageBox::NoIcon);
+    QCOMPARE(caja.botones, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(caja.porOmision, QMessageBox::Yes);
+    QCOMPARE(caja.rotulos[QMessageBox::Yes], QString("&Sí"));
+    QCOMPARE(caja.rotulos[QMessageBox::No], QString("&No"));
     const bool sale = boton != QMessageBox::No;
     QCOMPARE(terminar.size(), sale ? 1 : 0);
     QCOMPARE(padre.isVisible(), !sale);
