@@ -3,6 +3,7 @@
 // the file and the cause; a read-only file is not replaced.
 #include "EscribirArchivo.h"
 #include "ImprimirQt.h"
+#include "SinPrivilegios.h"
 
 #include <QDir>
 #include <QFile>
@@ -133,8 +134,6 @@ TEST_F(Escribir, LosFallosNombranElArchivoYLaCausa) {
 }
 
 TEST_F(Escribir, UnArchivoDeSoloLecturaNoSeReemplaza) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root escribe en cualquier archivo";
     const QString ruta = Ruta("viga");
     {
         QFile f(ruta);
@@ -142,7 +141,13 @@ TEST_F(Escribir, UnArchivoDeSoloLecturaNoSeReemplaza) {
         ASSERT_EQ(f.write("antes"), 5);
     }
     ASSERT_EQ(chmod(QFile::encodeName(ruta).constData(), 0444), 0);
+    // The folder is open to everyone: only the file's own bits refuse the write, also as root.
+    ASSERT_EQ(chmod(QFile::encodeName(Ruta("")).constData(), 0777), 0);
+    std::optional<prueba::SinPrivilegios> sinPrivilegios(std::in_place);
+    if (!sinPrivilegios->Error().empty())
+        GTEST_SKIP() << "root no puede pasar a ser nobody: " << sinPrivilegios->Error();
     const auto fallo = EscribirArchivo(ruta, "nuevo", "el diseño");
+    sinPrivilegios.reset();
     ASSERT_TRUE(fallo);
     EXPECT_EQ(fallo->Mensaje, "No se ha podido escribir el diseño «viga»: no hay permiso; si el "
                               "archivo ya existía, sigue como estaba.");
