@@ -180,9 +180,9 @@ std::string Unir(const Celdas& c) {
 
 } // namespace
 
-SalidasCongeladas CalcularCongelado(const DisenoCongelado& d, const RutinasCalculo& r) {
+SalidasCongeladas CalcularCongelado(const DisenoCongelado& d) {
     SalidasCongeladas s;
-    const ResultadoFckj f = r.fckj(d.textos.Cmbfck, d.dia, d.cementoRapido);
+    const ResultadoFckj f = CalcularFckj(d.textos.Cmbfck, d.dia, d.cementoRapido);
     s.Advertencia = f.Advertencia ? "sí" : "no";
     s.TextoDia = f.TextoDia.value_or("");
     s.TextoFckj = f.TextoFckj.value_or("");
@@ -190,13 +190,13 @@ SalidasCongeladas CalcularCongelado(const DisenoCongelado& d, const RutinasCalcu
         s.FalloFckj = f.Error->Mensaje;
         s.ControlFckj = f.Error->Control;
     }
-    const Esperado<DatosDiseno> datos = r.datos(d.textos);
+    const Esperado<DatosDiseno> datos = LeerDatos(d.textos);
     if (!datos) {
         s.Fallo = datos.error().Mensaje;
         s.Control = datos.error().Control;
         return s;
     }
-    const Esperado<Calculo> c = r.resultados(*datos);
+    const Esperado<Calculo> c = CalcularResultados(*datos);
     if (!c) {
         s.Fallo = c.error().Mensaje;
         s.Control = c.error().Control;
@@ -207,7 +207,7 @@ SalidasCongeladas CalcularCongelado(const DisenoCongelado& d, const RutinasCalcu
     if (!dg)
         return s;
     for (double x : d.lecturas) {
-        const LecturaCursor l = r.lectura(x, dg->Escala, d.textos.Txte0);
+        const LecturaCursor l = LeerCursor(x, dg->Escala, d.textos.Txte0);
         s.Lecturas += (s.Lecturas.empty() ? "" : " | ") + l.TextoP + " | " + l.TextoPxe;
     }
     return s;

@@ -44,15 +44,8 @@ struct RegistroCongelado {
     SalidasCongeladas salidas;
 };
 
-// The routines a record is computed by: the program's, unless told.
-struct RutinasCalculo {
-    ResultadoFckj (*fckj)(std::string_view, std::string_view, bool) = CalcularFckj;
-    Esperado<DatosDiseno> (*datos)(const TextosDatos&) = LeerDatos;
-    Esperado<Calculo> (*resultados)(const DatosDiseno&) = CalcularResultados;
-    LecturaCursor (*lectura)(double, const EscalaGrafico&, std::string_view) = LeerCursor;
-};
-
-SalidasCongeladas CalcularCongelado(const DisenoCongelado& d, const RutinasCalculo& r = {});
+// What the program gives for the design.
+SalidasCongeladas CalcularCongelado(const DisenoCongelado& d);
 
 // The table's header line, and one record as a line of it (no line end).
 std::string CabeceraCongelados();

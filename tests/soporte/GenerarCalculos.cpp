@@ -8,7 +8,6 @@
 #include "CalculosCongelados.h"
 #include "Defectos.h"
 #include "Disenos.h"
-#include "TextosReferencia.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -21,8 +20,6 @@ namespace pretensado::prueba {
 namespace {
 
 using bench::Mezclar;
-
-RutinasCalculo rutinas;
 
 // Texts at the edges of the number entry and of float and double range (the entry takes no
 // exponent: those texts are no numbers).
@@ -63,7 +60,7 @@ const CampoTexto CamposNumero[] = {
 // there is none.
 void LlenarFckj(DisenoCongelado& d) {
     d.textos.Txtfckj =
-        rutinas.fckj(d.textos.Cmbfck, d.dia, d.cementoRapido).TextoFckj.value_or("30,48");
+        CalcularFckj(d.textos.Cmbfck, d.dia, d.cementoRapido).TextoFckj.value_or("30,48");
 }
 
 DisenoCongelado PorDefecto(std::string nombre) {
@@ -272,14 +269,11 @@ std::vector<double> Posiciones(std::uint64_t fila) {
 } // namespace
 } // namespace pretensado::prueba
 
-int main(int argc, char** argv) {
+int main(int argc, char**) {
     using namespace pretensado;
     using namespace pretensado::prueba;
-    if (argc == 2 && std::string_view(argv[1]) == "--referencia")
-        rutinas = RutinasCalculo{referencia::CalcularFckj, referencia::LeerDatos,
-                                 referencia::CalcularResultados, referencia::LeerCursor};
-    else if (argc != 1) {
-        std::fputs("Uso: generar_calculos [--referencia] > calculos.tsv\n", stderr);
+    if (argc != 1) {
+        std::fputs("Uso: generar_calculos > calculos.tsv\n", stderr);
         return 2;
     }
     std::vector<DisenoCongelado> disenos;
@@ -294,10 +288,10 @@ int main(int argc, char** argv) {
     // every failure that edge texts reach.
     std::map<std::string, int> clases;
     for (const DisenoCongelado& d : disenos)
-        ++clases[Clase(CalcularCongelado(d, rutinas))];
+        ++clases[Clase(CalcularCongelado(d))];
     for (std::uint64_t i = 1000; i < 300000; ++i) {
         const DisenoCongelado d = Mezclado(i);
-        int& vistos = clases[Clase(CalcularCongelado(d, rutinas))];
+        int& vistos = clases[Clase(CalcularCongelado(d))];
         if (vistos < 3) {
             ++vistos;
             disenos.push_back(d);
@@ -310,7 +304,7 @@ int main(int argc, char** argv) {
     salida += CabeceraCongelados() + "\n";
     for (std::size_t i = 0; i < disenos.size(); ++i) {
         disenos[i].lecturas = Posiciones(i);
-        const SalidasCongeladas s = CalcularCongelado(disenos[i], rutinas);
+        const SalidasCongeladas s = CalcularCongelado(disenos[i]);
         salida += LineaCongelada({disenos[i], s}) + "\n";
     }
     return std::fwrite(salida.data(), 1, salida.size(), stdout) == salida.size() ? 0 : 1;
