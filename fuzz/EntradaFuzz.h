@@ -2,7 +2,7 @@
 // lines.
 #pragma once
 
-#include "CalculosCongelados.h"
+#include "Defectos.h"
 
 #include <string_view>
 #include <vector>

@@ -6,6 +6,7 @@
 
 #include "Calculos.h"
 #include "DatosDiseno.h"
+#include "Defectos.h"
 #include "Diagrama.h"
 #include "Esperado.h"
 
@@ -15,10 +16,6 @@
 #include <vector>
 
 namespace pretensado::prueba {
-
-// The drawing area's inner size in twips, as the results form gives it.
-inline constexpr double AnchoGrafico = 5130;
-inline constexpr double AltoGrafico = 4410;
 
 // One design as the data form holds it: the strength field's text as typed or as filled in, and
 // the cursor positions whose read-out is recorded.
