@@ -20,6 +20,7 @@
 #include "TextosReferencia.h"
 
 #include <bit>
+#include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -134,10 +135,12 @@ void ComprobarTextos(const ResultadoDiseno& r, const TextosResultado& t) {
         return;
     }
     std::vector<std::string> cortes;
+    // The reference texts take finite values only.
     for (double v : {r.P1e, r.P2e, r.P3e, static_cast<double>(r.P4e)})
-        if (v != SinCorte && v != static_cast<float>(SinCorte)) {
+        if (v != SinCorte && v != static_cast<float>(SinCorte) && std::isfinite(v)) {
             cortes.push_back(referencia::TextoPantallaRedondeado(v, 2));
-            cortes.push_back(referencia::TextoPantallaRedondeado(static_cast<float>(v), 2));
+            if (std::fabs(v) <= FLT_MAX)
+                cortes.push_back(referencia::TextoPantallaRedondeado(static_cast<float>(v), 2));
         }
     const auto esCorte = [&](const std::string& texto) {
         for (const std::string& c : cortes)
