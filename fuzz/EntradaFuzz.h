@@ -2,14 +2,16 @@
 // lines.
 #pragma once
 
+#include "Defectos.h"
+
 #include <string_view>
 #include <vector>
 
 namespace pretensado::fuzz {
 
 // The drawing area's inner size in twips, as the results form gives it.
-inline constexpr double AnchoGrafico = 5130;
-inline constexpr double AltoGrafico = 4410;
+using prueba::AltoGrafico;
+using prueba::AnchoGrafico;
 
 // The input's lines, one field's text each; the last may be empty.
 inline std::vector<std::string_view> Lineas(std::string_view texto) {

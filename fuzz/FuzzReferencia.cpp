@@ -1,14 +1,16 @@
-// Fuzz target comparing a whole calculation by the program's routines with the same calculation as
-// the program first wrote it (tests/referencia): the strength on the tensioning day, the design
-// record, the results with the eight texts, and the cursor read-out over the diagram must agree to
-// the last bit and character. Failures must agree in that both fail; their messages may differ.
-// The input's first eight bytes, taken as a double, also go through the rounded texts, and the
-// whole input and each line through the number entry.
+// Fuzz target checking a whole calculation against the slow, independent number texts
+// (tests/soporte/TextosReferencia) and the calculation's frozen records: the strength on the
+// tensioning day, the design record, the result texts that stand for a force and the cursor
+// read-out are the reference texts of the values the program computed, and the failures fall
+// where the reference entry refuses a text. Before the first input every frozen record is
+// replayed and must give its stored texts. The input's first eight bytes, taken as a double, also
+// go through the rounded texts, and the whole input and each line through the number entry.
 //
 // Input: the lines of the calculation target (cement box, TxtM1, TxtMkfrec, Cmbfck, TxtDia,
 // Txtvsup, Txtvinf, Txtcsup, Txtcinf, TxtInerc, Txte0, then a text typed over Txtfckj), each taking
 // the form's default when missing.
 #include "Calculos.h"
+#include "CalculosCongelados.h"
 #include "Comprobar.h"
 #include "DatosDiseno.h"
 #include "Defectos.h"
@@ -18,11 +20,13 @@
 #include "TextosReferencia.h"
 
 #include <bit>
+#include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,59 +42,175 @@ template <typename T> bool MismosBits(T a, T b) {
         return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
-bool MismoRegistro(const DatosDiseno& a, const DatosDiseno& b) {
-    return MismosBits(a.M1, b.M1) && MismosBits(a.Mkfrec, b.Mkfrec) && MismosBits(a.fckj, b.fckj) &&
-           a.fck == b.fck && MismosBits(a.fctk, b.fctk) &&
-           MismosBits(a.FactorServicio, b.FactorServicio) &&
-           MismosBits(a.FactorVacio, b.FactorVacio) && MismosBits(a.vsup, b.vsup) &&
-           MismosBits(a.vinf, b.vinf) && MismosBits(a.csup, b.csup) && MismosBits(a.cinf, b.cinf) &&
-           MismosBits(a.Inerc, b.Inerc) && MismosBits(a.e0, b.e0);
-}
-
-bool MismoResultado(const ResultadoDiseno& a, const ResultadoDiseno& b) {
-    return MismosBits(a.P14, b.P14) && MismosBits(a.P12, b.P12) && MismosBits(a.P23, b.P23) &&
-           MismosBits(a.P34, b.P34) && MismosBits(a.P1e, b.P1e) && MismosBits(a.P2e, b.P2e) &&
-           MismosBits(a.P3e, b.P3e) && MismosBits(a.P4e, b.P4e);
-}
-
-void CompararTextos(const TextosResultado& a, const TextosResultado& b) {
-    const std::pair<std::string TextosResultado::*, std::string_view> campos[] = {
-        {&TextosResultado::TxtPmax, "TxtPmax"},
-        {&TextosResultado::TxtPmin, "TxtPmin"},
-        {&TextosResultado::TxtDiferencia, "TxtDiferencia"},
-        {&TextosResultado::TxtDifPorc, "TxtDifPorc"},
-        {&TextosResultado::TxtP12, "TxtP12"},
-        {&TextosResultado::Txte12, "Txte12"},
-        {&TextosResultado::TxtP23, "TxtP23"},
-        {&TextosResultado::Txte23, "Txte23"}};
-    for (const auto& [campo, nombre] : campos)
-        Comprobar(a.*campo == b.*campo, "el mismo texto que la referencia",
-                  std::string(nombre) + ": \"" + a.*campo + "\" / \"" + b.*campo + "\"");
-}
-
-void CompararFckj(const std::string& fck, const std::string& dia, bool cementoRapido) {
+// The strength on the day: a day that the reference entry reads outside 3 to 28 warns and is
+// reset to 9; the text is the reference's of the unrounded strength, which lies between 0.4 and
+// 1 times fck; a day or a strength text that the reference entry refuses is a failure.
+void ComprobarFckj(const std::string& fck, const std::string& dia, bool cementoRapido) {
     const ResultadoFckj a = CalcularFckj(fck, dia, cementoRapido);
-    const ResultadoFckj b = referencia::CalcularFckj(fck, dia, cementoRapido);
     const std::string detalle = fck + " / " + dia;
-    Comprobar(a.Error.has_value() == b.Error.has_value(), "fck,j falla como la referencia",
-              detalle);
-    Comprobar(a.Advertencia == b.Advertencia && a.TextoDia == b.TextoDia,
-              "el día se corrige como en la referencia", detalle);
-    Comprobar(a.TextoFckj == b.TextoFckj, "el texto de fck,j es el de la referencia",
-              a.TextoFckj.value_or("") + " / " + b.TextoFckj.value_or(""));
-    Comprobar(a.fckj.has_value() == b.fckj.has_value() && (!a.fckj || MismosBits(*a.fckj, *b.fckj)),
-              "fck,j es el de la referencia", detalle);
+    const std::optional<float> j = referencia::LeerNumero(dia);
+    const bool fuera = j && !(*j >= 3 && *j <= 28);
+    Comprobar(a.Advertencia == fuera &&
+                  a.TextoDia == (fuera ? std::optional<std::string>(std::string(DiaCorregido))
+                                       : std::nullopt),
+              "el día fuera de 3 a 28 avisa y se corrige", detalle);
+    const std::optional<double> f = referencia::LeerNumeroComa(fck);
+    Comprobar(a.Error.has_value() == (!j || !f), "fck,j falla donde la referencia no lee", detalle);
+    Comprobar(a.fckj.has_value() == a.TextoFckj.has_value() &&
+                  a.fckj.has_value() != a.Error.has_value(),
+              "fck,j tiene valor y texto o un fallo", detalle);
+    if (!a.fckj)
+        return;
+    Comprobar(a.TextoFckj == referencia::TextoPantallaRedondeado(*a.fckj, 2),
+              "el texto de fck,j es el de la referencia", detalle);
+    const double m = std::fabs(*f);
+    Comprobar(std::fabs(*a.fckj) >= 0.4 * m * (1 - 1e-12) && std::fabs(*a.fckj) <= m * (1 + 1e-12),
+              "fck,j entre 0,4 y 1 veces fck", detalle);
 }
 
-// The read-out over the area and a little beyond it, with the e0 field's text.
-void CompararLectura(const EscalaGrafico& e, const std::string& textoE0) {
-    for (double x : {-15.0, 0.0, 1.0, 7.5, AnchoGrafico / 3, AnchoGrafico / 2, AnchoGrafico}) {
-        const LecturaCursor a = LeerCursor(x, e, textoE0);
-        const LecturaCursor b = referencia::LeerCursor(x, e, textoE0);
-        Comprobar(a.TextoP == b.TextoP && a.TextoPxe == b.TextoPxe,
-                  "la lectura es la de la referencia",
-                  a.TextoP + " " + a.TextoPxe + " / " + b.TextoP + " " + b.TextoPxe);
+// A number field of the record: its text, its value, and its control, in the order of reading.
+struct CampoRegistro {
+    std::string TextosDatos::*texto;
+    float DatosDiseno::*valor;
+    const char* control;
+};
+constexpr CampoRegistro AntesDeFck[] = {
+    {&TextosDatos::TxtM1, &DatosDiseno::M1, "TxtM1"},
+    {&TextosDatos::TxtMkfrec, &DatosDiseno::Mkfrec, "TxtMkfrec"},
+    {&TextosDatos::Txtfckj, &DatosDiseno::fckj, "Txtfckj"}};
+constexpr CampoRegistro DespuesDeFck[] = {{&TextosDatos::Txtvsup, &DatosDiseno::vsup, "Txtvsup"},
+                                          {&TextosDatos::Txtvinf, &DatosDiseno::vinf, "Txtvinf"},
+                                          {&TextosDatos::Txtcsup, &DatosDiseno::csup, "Txtcsup"},
+                                          {&TextosDatos::Txtcinf, &DatosDiseno::cinf, "Txtcinf"},
+                                          {&TextosDatos::TxtInerc, &DatosDiseno::Inerc, "TxtInerc"},
+                                          {&TextosDatos::Txte0, &DatosDiseno::e0, "Txte0"}};
+
+// The control of the first field that the reference entry refuses (a negative strength too), or
+// nothing.
+std::optional<std::string> PrimeroIlegible(const TextosDatos& t) {
+    for (const CampoRegistro& c : AntesDeFck)
+        if (!referencia::LeerNumero(t.*c.texto))
+            return c.control;
+    const std::optional<double> fck = referencia::LeerNumeroComa(t.Cmbfck);
+    if (!fck || *fck < 0)
+        return "Cmbfck";
+    for (const CampoRegistro& c : DespuesDeFck)
+        if (!referencia::LeerNumero(t.*c.texto))
+            return c.control;
+    return std::nullopt;
+}
+
+// The record holds the values that the reference entry reads, and fails at the first text that
+// it refuses, naming that field.
+void ComprobarRegistro(const TextosDatos& t, const Esperado<DatosDiseno>& d) {
+    const std::optional<std::string> ilegible = PrimeroIlegible(t);
+    Comprobar(d.has_value() == !ilegible, "el registro falla donde la referencia no lee",
+              ilegible.value_or(""));
+    if (!d) {
+        Comprobar(d.error().Control == *ilegible, "el fallo nombra el primer campo ilegible",
+                  d.error().Control + " / " + *ilegible);
+        return;
     }
+    using Campos = std::span<const CampoRegistro>;
+    for (const Campos campos : {Campos(AntesDeFck), Campos(DespuesDeFck)})
+        for (const CampoRegistro& c : campos)
+            Comprobar(MismosBits((*d).*c.valor, *referencia::LeerNumero(t.*c.texto)),
+                      "el registro lee como la referencia", c.control);
+    Comprobar(d->fck == t.Cmbfck &&
+                  MismosBits(d->fctk, CalcularFctk(*referencia::LeerNumeroComa(t.Cmbfck))),
+              "fck y fctk son los del texto de fck");
+}
+
+// The texts that stand for a computed force: the vertices by the reference's read-back path, and
+// the range bounds as the reference's rounded text of one of the meetings with the lines, in
+// single or double precision.
+void ComprobarTextos(const ResultadoDiseno& r, const TextosResultado& t) {
+    Comprobar(referencia::TextoPantallaReleido(r.P12, 2) == t.TxtP12,
+              "P1_2 es el texto de la referencia", t.TxtP12);
+    Comprobar(referencia::TextoPantallaReleido(r.P23, 2) == t.TxtP23,
+              "P2_3 es el texto de la referencia", t.TxtP23);
+    if (t.TxtPmax == TextoNoCorta) {
+        Comprobar(t.TxtPmin.empty() && t.TxtDiferencia.empty() && t.TxtDifPorc.empty(),
+                  "sin rango, los demás campos vacíos");
+        return;
+    }
+    std::vector<std::string> cortes;
+    // The reference texts take finite values only.
+    for (double v : {r.P1e, r.P2e, r.P3e, static_cast<double>(r.P4e)})
+        if (v != SinCorte && v != static_cast<float>(SinCorte) && std::isfinite(v)) {
+            cortes.push_back(referencia::TextoPantallaRedondeado(v, 2));
+            if (std::fabs(v) <= FLT_MAX)
+                cortes.push_back(referencia::TextoPantallaRedondeado(static_cast<float>(v), 2));
+        }
+    const auto esCorte = [&](const std::string& texto) {
+        for (const std::string& c : cortes)
+            if (c == texto)
+                return true;
+        return false;
+    };
+    Comprobar(esCorte(t.TxtPmax), "Pmáx es el texto de un corte", t.TxtPmax);
+    Comprobar(t.TxtPmin == "0" || esCorte(t.TxtPmin), "Pmín es 0 o el texto de un corte",
+              t.TxtPmin);
+    // From no force (a lower bound shown as 0 is a force too).
+    if (t.TxtPmin == "0" && !esCorte(t.TxtPmin))
+        Comprobar(t.TxtDiferencia == t.TxtPmax && t.TxtDifPorc == "100",
+                  "desde 0, el incremento es Pmáx y el 100 %",
+                  t.TxtDiferencia + " / " + t.TxtDifPorc);
+}
+
+// The read-out: the reference's invariant texts of the force under the cursor and of its moment
+// with the eccentricity that the reference entry reads.
+void ComprobarLectura(double x, const EscalaGrafico& e, const std::string& textoE0) {
+    const LecturaCursor l = LeerCursor(x, e, textoE0);
+    LecturaCursor r{"P:", "P·e:"};
+    const double P = x / e.EscalaX - e.MargenX;
+    if (e.EscalaX != 0 && std::isfinite(P)) {
+        r.TextoP = "P: " + referencia::TextoInvarianteRedondeado(P, 2);
+        if (const std::optional<float> e0 = referencia::LeerNumero(textoE0)) {
+            const double M = P * static_cast<double>(*e0);
+            if (std::isfinite(M))
+                r.TextoPxe = "P·e: " + referencia::TextoInvarianteRedondeado(M, 2);
+        }
+    }
+    Comprobar(l.TextoP == r.TextoP && l.TextoPxe == r.TextoPxe, "la lectura es la de la referencia",
+              l.TextoP + " " + l.TextoPxe + " / " + r.TextoP + " " + r.TextoPxe);
+}
+
+// Everything above for one design.
+void ComprobarDiseno(bool cementoRapido, const std::string& dia, const TextosDatos& t,
+                     const std::vector<double>& lecturas) {
+    ComprobarFckj(t.Cmbfck, dia, cementoRapido);
+    const Esperado<DatosDiseno> d = LeerDatos(t);
+    ComprobarRegistro(t, d);
+    if (!d)
+        return;
+    const Esperado<Calculo> c = CalcularResultados(*d);
+    if (!c)
+        return;
+    ComprobarTextos(c->Resultado, c->Textos);
+    const Esperado<Diagrama> dg = AjustarDiagrama(*d, c->Resultado, AnchoGrafico, AltoGrafico);
+    if (dg)
+        for (double x : lecturas)
+            ComprobarLectura(x, dg->Escala, t.Txte0);
+}
+
+// Every frozen record gives its stored texts and passes the checks above, once per run.
+void ReproducirCongelados() {
+    static const bool reproducidos = [] {
+        const auto registros = prueba::LeerCongelados(prueba::ArchivoCongelados());
+        if (!registros)
+            Romper("los registros congelados se leen", registros.error().Mensaje);
+        for (const prueba::RegistroCongelado& r : *registros) {
+            const std::string diferencias =
+                prueba::Diferencias(r.salidas, prueba::CalcularCongelado(r.diseno));
+            Comprobar(diferencias.empty(), "el cálculo da los textos congelados",
+                      [&] { return prueba::DescribirDiseno(r.diseno) + "\n" + diferencias; });
+            ComprobarDiseno(r.diseno.cementoRapido, r.diseno.dia, r.diseno.textos,
+                            r.diseno.lecturas);
+        }
+        return true;
+    }();
+    (void)reproducidos;
 }
 
 // The rounded texts of any double, here the input's first eight bytes as one: the whole
@@ -132,6 +252,7 @@ void CompararEntrada(std::string_view texto) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tamano) {
     using namespace pretensado;
     using namespace pretensado::fuzz;
+    ReproducirCongelados();
     CompararDoble(datos, tamano);
     const auto lineas = Lineas(std::string_view(reinterpret_cast<const char*>(datos), tamano));
     const auto linea = [&](std::size_t i, const std::string& porDefecto) {
@@ -152,30 +273,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     t.Txtcinf = linea(8, t.Txtcinf);
     t.TxtInerc = linea(9, t.TxtInerc);
     t.Txte0 = linea(10, t.Txte0);
-
-    CompararFckj(t.Cmbfck, dia, cementoRapido);
-    const ResultadoFckj rf = referencia::CalcularFckj(t.Cmbfck, dia, cementoRapido);
-    t.Txtfckj = linea(11, rf.TextoFckj.value_or(t.Txtfckj));
-
-    // Where the reference reads the texts, the program reads the same record.
-    const Esperado<DatosDiseno> d = LeerDatos(t);
-    const Esperado<DatosDiseno> dr = referencia::LeerDatos(t);
-    if (dr)
-        Comprobar(d && MismoRegistro(*d, *dr), "el registro es el de la referencia");
-    if (!d)
-        return 0;
-
-    const Esperado<Calculo> c = CalcularResultados(*d);
-    const Esperado<Calculo> cr = referencia::CalcularResultados(*d);
-    if (c.has_value() != cr.has_value())
-        Romper("el cálculo falla como la referencia", c ? cr.error().Mensaje : c.error().Mensaje);
-    if (!c)
-        return 0;
-    Comprobar(MismoResultado(c->Resultado, cr->Resultado), "el resultado es el de la referencia");
-    CompararTextos(c->Textos, cr->Textos);
-
-    const Esperado<Diagrama> dg = AjustarDiagrama(*d, c->Resultado, AnchoGrafico, AltoGrafico);
-    if (dg)
-        CompararLectura(dg->Escala, t.Txte0);
+    const ResultadoFckj f = CalcularFckj(t.Cmbfck, dia, cementoRapido);
+    t.Txtfckj = linea(11, f.TextoFckj.value_or(t.Txtfckj));
+    ComprobarDiseno(cementoRapido, dia, t,
+                    {-15.0, 0.0, 1.0, 7.5, AnchoGrafico / 3, AnchoGrafico / 2, AnchoGrafico});
     return 0;
 }

@@ -16,6 +16,7 @@
 #include "FrmPadre.h"
 #include "FrmResultados.h"
 #include "Mensajes.h"
+#include "MensajesPrueba.h"
 #include "NumeroTexto.h"
 
 #include <QAbstractButton>
@@ -65,31 +66,6 @@ struct Registro {
     };
     std::vector<Caja> avisos, preguntas;
     QString fallo;
-};
-
-// The boxes are answered at random through the seam: every notice is recorded and Exit is
-// confirmed now and then.
-class MensajesAleatorios : public Mensajes {
-public:
-    MensajesAleatorios(std::mt19937& azar, Registro& registro) : azar_(azar), registro_(registro) {}
-    void Aviso(const QString& titulo, const QString& texto) override {
-        registro_.avisos.push_back({titulo, texto});
-    }
-    bool Pregunta(const QString& titulo, const QString& texto) override {
-        registro_.preguntas.push_back({titulo, texto});
-        return std::uniform_int_distribution<int>(0, 9)(azar_) == 0;
-    }
-    Respuesta PreguntaConCancelar(const QString& titulo, const QString& texto) override {
-        registro_.preguntas.push_back({titulo, texto});
-        return static_cast<Respuesta>(std::uniform_int_distribution<int>(0, 2)(azar_));
-    }
-    void Ayuda(const QString& titulo, const QString& texto) override {
-        registro_.avisos.push_back({titulo, texto});
-    }
-
-private:
-    std::mt19937& azar_;
-    Registro& registro_;
 };
 
 // The real boxes, answered by the keyboard as a user does: Enter, Escape, Space or an access key,
@@ -277,8 +253,22 @@ void PruebaAleatoria::Arrancar() {
     std::unique_ptr<Mensajes> mensajes;
     if (cajasReales_)
         mensajes = std::make_unique<MensajesTeclado>(azar_, registro_, [this] { Activar(); });
-    else
-        mensajes = std::make_unique<MensajesAleatorios>(azar_, registro_);
+    else {
+        // Through the seam: every notice is recorded and Exit is confirmed now and then.
+        auto seam = std::make_unique<MensajesPrueba>();
+        seam->alAvisar = [this](const QString& titulo, const QString& texto) {
+            registro_.avisos.push_back({titulo, texto});
+        };
+        seam->responder = [this](const QString& titulo, const QString& texto) {
+            registro_.preguntas.push_back({titulo, texto});
+            return Azar(0, 9) == 0;
+        };
+        seam->responderConCancelar = [this](const QString& titulo, const QString& texto) {
+            registro_.preguntas.push_back({titulo, texto});
+            return static_cast<Respuesta>(Azar(0, 2));
+        };
+        mensajes = std::move(seam);
+    }
     padre_ = std::make_unique<FrmPadre>(std::move(mensajes));
     padre_->show();
     QVERIFY(QTest::qWaitForWindowExposed(padre_.get()));

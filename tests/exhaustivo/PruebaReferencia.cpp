@@ -1,6 +1,6 @@
 // Every float bit pattern: the faster rounded texts give exactly the texts of the compositions that
 // they replace, and the number entry reads the program's texts exactly as the reference entry does
-// (tests/referencia).
+// (tests/soporte/TextosReferencia).
 //
 // Each routine is monotone in the value within one sign: a larger value never shows a smaller
 // number. So over a run of neighbouring floats for which the faster routine gives one text, the

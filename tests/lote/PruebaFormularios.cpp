@@ -8,7 +8,7 @@
 #include "FrmResultados.h"
 #include "LectorCsv.h"
 #include "Lote.h"
-#include "Mensajes.h"
+#include "MensajesPrueba.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,21 +21,6 @@ using namespace pretensado;
 using namespace pretensado::lote;
 
 namespace {
-
-class MensajesAnotados : public Mensajes {
-public:
-    void Aviso(const QString& titulo, const QString& texto) override {
-        avisos.append({titulo, texto});
-    }
-    bool Pregunta(const QString&, const QString&) override { return false; }
-    Respuesta PreguntaConCancelar(const QString&, const QString&) override {
-        return Respuesta::Cancelar;
-    }
-    void Ayuda(const QString& titulo, const QString& texto) override {
-        avisos.append({titulo, texto});
-    }
-    QList<QPair<QString, QString>> avisos;
-};
 
 const char* const CamposResultado[] = {"TxtPmax", "TxtPmin", "TxtDiferencia", "TxtDifPorc",
                                        "TxtP12",  "Txte12",  "TxtP23",        "Txte23"};
@@ -110,12 +95,12 @@ private:
     FrmResultados& Resultados() { return padre->Calculo().Resultados(); }
     void Comparar(const std::map<std::string, std::string>& textos, const FilaLote& lote);
 
-    MensajesAnotados* mensajes = nullptr;
+    MensajesPrueba* mensajes = nullptr;
     std::unique_ptr<FrmPadre> padre;
 };
 
 void PruebaFormularios::init() {
-    auto seam = std::make_unique<MensajesAnotados>();
+    auto seam = std::make_unique<MensajesPrueba>();
     mensajes = seam.get();
     padre = std::make_unique<FrmPadre>(std::move(seam));
     padre->show();

@@ -1,10 +1,6 @@
-// The faster rounded texts and the whole calculation against the reference, as the program first
-// wrote them: doubles of every kind (the floats are all checked by the exhaustive test), and many
-// designs through the strength, the results and the read-out.
-#include "Calculos.h"
-#include "DatosDiseno.h"
-#include "Defectos.h"
-#include "Diagrama.h"
+// The faster rounded texts against the reference, as the program first wrote them: doubles of
+// every kind (the floats are all checked by the exhaustive test; the calculation's texts by its
+// frozen records).
 #include "Disenos.h"
 #include "NumeroTexto.h"
 #include "TextosReferencia.h"
@@ -146,93 +142,6 @@ INSTANTIATE_TEST_SUITE_P(
                                                   1e15 / 100 - 0.005,
                                                   1e15 / 1000 - 0.0005};
                    }}));
-
-// The texts of one design, as the data form gives them, from a generated row of the batch's
-// benchmark:
-// TxtM1;TxtMkfrec;Cmbfck;TxtDia;ChkCemento;Txtvsup;Txtvinf;Txtcsup;Txtcinf;TxtInerc;Txte0.
-struct Diseno {
-    TextosDatos textos;
-    std::string dia;
-    bool cementoRapido = true;
-};
-
-Diseno DisenoGenerado(std::uint64_t i) {
-    std::vector<std::string> c;
-    std::string fila = bench::FilaDiseno(i);
-    fila.pop_back();
-    for (std::size_t inicio = 0;;) {
-        const std::size_t fin = fila.find(';', inicio);
-        c.push_back(fila.substr(inicio, fin - inicio));
-        if (fin == std::string::npos)
-            break;
-        inicio = fin + 1;
-    }
-    Diseno d;
-    d.textos = TextosDatos{.TxtM1 = c[0],
-                           .TxtMkfrec = c[1],
-                           .Txtfckj = "",
-                           .Cmbfck = c[2],
-                           .Txtvsup = c[5],
-                           .Txtvinf = c[6],
-                           .Txtcsup = c[7],
-                           .Txtcinf = c[8],
-                           .TxtInerc = c[9],
-                           .Txte0 = c[10]};
-    d.dia = c[3];
-    d.cementoRapido = c[4] == "sí";
-    // Now and then a beam a thousand times larger (moments and inertia), whose forces of millions
-    // of kN take the long way to their texts.
-    if (i % 7 == 3) {
-        d.textos.TxtM1 += "000";
-        d.textos.TxtMkfrec += "000";
-        d.textos.TxtInerc = d.textos.TxtInerc.substr(2); // "0.086" gives "086"
-    }
-    return d;
-}
-
-// The strength, the record, the results and the read-out of one design, against the reference.
-void CompararDiseno(Diseno d) {
-    const ResultadoFckj f = CalcularFckj(d.textos.Cmbfck, d.dia, d.cementoRapido);
-    const ResultadoFckj fr = referencia::CalcularFckj(d.textos.Cmbfck, d.dia, d.cementoRapido);
-    ASSERT_EQ(f.TextoFckj, fr.TextoFckj);
-    ASSERT_EQ(f.fckj, fr.fckj);
-    d.textos.Txtfckj = f.TextoFckj.value_or("30,48");
-    const Esperado<DatosDiseno> datos = LeerDatos(d.textos);
-    ASSERT_TRUE(datos) << datos.error().Mensaje;
-    const Esperado<Calculo> c = CalcularResultados(*datos);
-    const Esperado<Calculo> cr = referencia::CalcularResultados(*datos);
-    ASSERT_EQ(c.has_value(), cr.has_value()) << d.textos.TxtInerc;
-    if (!c)
-        return;
-    const TextosResultado& t = c->Textos;
-    const TextosResultado& tr = cr->Textos;
-    EXPECT_EQ(t.TxtPmax, tr.TxtPmax);
-    EXPECT_EQ(t.TxtPmin, tr.TxtPmin);
-    EXPECT_EQ(t.TxtDiferencia, tr.TxtDiferencia);
-    EXPECT_EQ(t.TxtDifPorc, tr.TxtDifPorc);
-    EXPECT_EQ(t.TxtP12, tr.TxtP12);
-    EXPECT_EQ(t.Txte12, tr.Txte12);
-    EXPECT_EQ(t.TxtP23, tr.TxtP23);
-    EXPECT_EQ(t.Txte23, tr.Txte23);
-    const Esperado<Diagrama> dg = AjustarDiagrama(*datos, c->Resultado, 5130, 4410);
-    if (!dg)
-        return;
-    for (double x = -15; x <= 5145; x += 15) {
-        const LecturaCursor l = LeerCursor(x, dg->Escala, d.textos.Txte0);
-        const LecturaCursor lr = referencia::LeerCursor(x, dg->Escala, d.textos.Txte0);
-        EXPECT_EQ(l.TextoP, lr.TextoP);
-        EXPECT_EQ(l.TextoPxe, lr.TextoPxe);
-    }
-}
-
-TEST(CalculoComoReferencia, DisenosGenerados) {
-    for (std::uint64_t i = 0; i < 3000; ++i) {
-        SCOPED_TRACE(bench::FilaDiseno(i));
-        CompararDiseno(DisenoGenerado(i));
-        if (HasFatalFailure())
-            return;
-    }
-}
 
 } // namespace
 } // namespace pretensado

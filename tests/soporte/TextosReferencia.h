@@ -1,13 +1,9 @@
-// The number texts and the calculation from texts as they stood before the faster routines, kept
-// only to prove that the faster code gives the same texts: the entry through its normalised copy,
-// rounding through to_chars and from_chars, the display forms built from the scientific form, and
-// each shown value through its text.
+// The number texts as they stood before the faster routines: slow and independent, kept only to
+// prove that the faster code gives the same texts: the entry through its normalised copy, rounding
+// through to_chars and from_chars, the display forms built from the scientific form, and each
+// shown value through its text.
 #pragma once
 
-#include "Calculos.h"
-#include "DatosDiseno.h"
-#include "Diagrama.h"
-#include "Esperado.h"
 #include "NumeroTexto.h"
 
 #include <optional>
@@ -40,14 +36,5 @@ template <typename T> std::optional<std::string> TextoPantallaReleido(T valor, i
         return std::nullopt;
     return TextoPantalla(*leido);
 }
-
-// The design record, the results, the strength on the tensioning day and the read-out, each by the
-// routines above.
-Esperado<DatosDiseno> LeerDatos(const TextosDatos& textos);
-Esperado<double> LeerFck(std::string_view texto);
-double CalcularFctk(double fck);
-Esperado<Calculo> CalcularResultados(const DatosDiseno& d);
-ResultadoFckj CalcularFckj(std::string_view fck, std::string_view dia, bool cementoRapido);
-LecturaCursor LeerCursor(double x, const EscalaGrafico& escala, std::string_view textoE0);
 
 } // namespace pretensado::referencia

@@ -1,5 +1,5 @@
-// The data form's texts at start and the record they give: the fixture of the engine and diagram
-// tests and the defaults of the calculation fuzz target.
+// The data form's texts at start and the record they give, and the drawing area's size: the
+// fixture of the engine and diagram tests and the defaults of the calculation fuzz targets.
 #pragma once
 
 #include "DatosDiseno.h"
@@ -7,6 +7,10 @@
 #include <stdexcept>
 
 namespace pretensado::prueba {
+
+// The drawing area's inner size in twips, as the results form gives it.
+inline constexpr double AnchoGrafico = 5130;
+inline constexpr double AltoGrafico = 4410;
 
 inline TextosDatos TextosPorDefecto() {
     return TextosDatos{.TxtM1 = "900",
