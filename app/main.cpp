@@ -2,6 +2,7 @@
 #include "DocumentoDiseno.h"
 #include "FrmPadre.h"
 #include "Icono.h"
+#include "OrdenesVentana.h"
 #include "SalirAlPintar.h"
 #include "VersionPretensado.h"
 
@@ -9,20 +10,23 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <cstdio>
-#include <cstring>
 
 int main(int argc, char* argv[]) {
     // Before the application object, which needs a display.
-    if (argc >= 2 && std::strcmp(argv[1], "--version") == 0) {
-        std::printf("pretensado %s\n", pretensado::VersionPretensado);
-        return 0;
+    const pretensado::OrdenesVentana ordenes = pretensado::LeerOrdenesVentana(argc, argv);
+    if (!ordenes.Valor) {
+        std::fputs(ordenes.Texto.c_str(), ordenes.Estado == 0 ? stdout : stderr);
+        return ordenes.Estado;
     }
     // The name gives the X11 window class (the desktop entry's StartupWMClass); the desktop
     // file name gives the Wayland application id and the icon the desktop shows.
     QApplication::setApplicationName("pretensado");
     QApplication::setApplicationVersion(pretensado::VersionPretensado);
     QGuiApplication::setDesktopFileName(pretensado::NombreEscritorio);
-    QApplication aplicacion(argc, argv);
+    // The toolkit gets the program's name only: the command line has been read, and a file name
+    // such as "-style" after "--" is not the toolkit's option.
+    int argumentosQt = 1;
+    QApplication aplicacion(argumentosQt, argv);
     // The toolkit's own texts (the fields' context menus) in Spanish like the rest, when the
     // machine has Qt's translations; without them they stay in English.
     QTranslator traduccionQt;
@@ -36,6 +40,6 @@ int main(int argc, char* argv[]) {
     padre.show();
     // pretensado FILE opens that design; a file that is not one gives its message and the
     // defaults stay.
-    padre.Documento().AbrirDeLineaDeOrdenes(QApplication::arguments());
+    padre.Documento().AbrirDeLineaDeOrdenes(*ordenes.Valor);
     return aplicacion.exec();
 }

@@ -19,31 +19,47 @@ for ejecutable in "$programa" "$vara"; do
         exit 2
     }
 done
+[[ -x /usr/bin/time ]] || {
+    echo "Falta /usr/bin/time, del paquete «time» de Debian (apt-get install time)" >&2
+    exit 2
+}
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 export PRETENSADO_SALIR_AL_PINTAR=1
 
-datos="$(mktemp)"
-trap 'rm -f "$datos"' EXIT
+trabajo="$(mktemp -d)"
+trap 'rm -rf "$trabajo"' EXIT
+datos="$trabajo/datos"
 
-# medir EJECUTABLE: one run; prints its wall milliseconds and its peak resident kilobytes.
+# medir EJECUTABLE: one run; prints its wall milliseconds and its peak resident kilobytes. A run
+# that fails ends the measure, saying the command, its status and its error output.
 medir() {
-    local memoria inicio fin
-    memoria="$(mktemp)"
+    local inicio fin estado=0
+    rm -f "$trabajo/memoria"
     inicio="$(date +%s%N)"
-    /usr/bin/time -f '%M' -o "$memoria" "$1" >/dev/null 2>&1 || {
-        echo "$1 ha terminado con error" >&2
-        exit 1
-    }
+    /usr/bin/time -f '%M' -o "$trabajo/memoria" "$1" >/dev/null 2>"$trabajo/errores" || estado=$?
     fin="$(date +%s%N)"
-    echo "$(((fin - inicio) / 1000)) $(cat "$memoria")"
-    rm -f "$memoria"
+    if [[ $estado -ne 0 ]]; then
+        {
+            echo "medir_arranque: «/usr/bin/time -f %M $1» (con QT_QPA_PLATFORM=$QT_QPA_PLATFORM" \
+                "y PRETENSADO_SALIR_AL_PINTAR=1) ha terminado con el estado $estado."
+            echo "Su salida de errores:"
+            cat "$trabajo/errores"
+            # time's own line on the program's status, without the memory figure.
+            grep -sv '^[0-9]*$' "$trabajo/memoria" || true
+        } >&2
+        exit 1
+    fi
+    echo "$(((fin - inicio) / 1000)) $(cat "$trabajo/memoria")"
 }
 
 # One run of each first, not counted: the files are in the cache for every counted run.
 medir "$programa" >/dev/null
 medir "$vara" >/dev/null
 for ((i = 0; i < veces; ++i)); do
-    echo "$(medir "$programa") $(medir "$vara")" >>"$datos"
+    # Each run on its own line, so that a failed run ends the script (set -e).
+    uno="$(medir "$programa")"
+    otro="$(medir "$vara")"
+    echo "$uno $otro" >>"$datos"
 done
 
 echo "Carga de la máquina: $(uptime)"

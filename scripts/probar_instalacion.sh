@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the install of a finished build: every file where the desktop conventions put it and
 # nothing else, the desktop entry's and the metadata's validators, the design files' type, the
-# Debian package and the installed program's start on the offscreen platform.
+# manual pages, the help without a display, the Debian package with lintian and the installed
+# program's start on the offscreen platform.
 #
 # probar_instalacion.sh BUILD_DIR
 #
@@ -16,6 +17,14 @@ fallo() {
     exit 1
 }
 
+# callado ORDEN...: runs it without its output, which is shown with its status if it fails.
+callado() {
+    local salida estado=0
+    salida="$("$@" 2>&1)" || estado=$?
+    [ $estado -eq 0 ] || fallo "«$*» ha terminado con el estado $estado:
+$salida"
+}
+
 # arrancar PROGRAMA: starts it on the offscreen platform until its window's first frame.
 arrancar() {
     QT_QPA_PLATFORM=offscreen PRETENSADO_SALIR_AL_PINTAR=1 timeout 60 "$1" ||
@@ -26,7 +35,7 @@ destino="$(mktemp -d)"
 trap 'rm -rf "$destino"' EXIT
 
 echo "--- cmake --install en un DESTDIR temporal"
-DESTDIR="$destino" cmake --install "$build" --prefix /usr >/dev/null
+DESTDIR="$destino" callado cmake --install "$build" --prefix /usr
 cd "$destino"
 
 # The metadata's name gives the desktop id, which the other names follow.
@@ -37,14 +46,17 @@ fi
 id="$(basename "${metainfo[0]}" .metainfo.xml)"
 escritorio="usr/share/applications/$id.desktop"
 iconos=usr/share/icons/hicolor
-esperados=(usr/bin/pretensado "$escritorio" "${metainfo[0]}" usr/share/mime/packages/pretensado.xml
-    "$iconos/scalable/apps/pretensado.svg")
+manual=usr/share/man/man1
+documentos=usr/share/doc/pretensado
+esperados=(usr/bin/pretensado "$manual/pretensado.1.gz" "$escritorio" "${metainfo[0]}"
+    usr/share/mime/packages/pretensado.xml "$iconos/scalable/apps/pretensado.svg"
+    "$documentos/copyright" "$documentos/changelog.Debian.gz")
 lados=(16 24 32 48 64 128 256)
 for lado in "${lados[@]}"; do
     esperados+=("$iconos/${lado}x$lado/apps/pretensado.png")
 done
 if [ -n "$(find "$build" -name pretensado-lote -type f -executable -print -quit)" ]; then
-    esperados+=(usr/bin/pretensado-lote)
+    esperados+=(usr/bin/pretensado-lote "$manual/pretensado-lote.1.gz")
 fi
 diff <(printf '%s\n' "${esperados[@]}" | sort) <(find . -type f -printf '%P\n' | sort) ||
     fallo "los archivos instalados no son los esperados (< falta, > sobra)"
@@ -83,10 +95,32 @@ echo "$version"
 grep -q "<release version=\"${version#pretensado }\"" "${metainfo[0]}" ||
     fallo "el metainfo no tiene la versión ${version#pretensado }"
 
+echo "--- ayuda sin pantalla"
+ayuda="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM usr/bin/pretensado --help)" ||
+    fallo "--help ha terminado con el estado $?"
+[[ "$ayuda" == "Uso: pretensado [ARCHIVO]"* ]] || fallo "--help da «$ayuda»"
+echo "${ayuda%%$'\n'*}"
+
+echo "--- páginas de manual"
+# Compressed with gzip -9n (no name, no time: the same bytes from the same page), read by man
+# without a warning, with a name line for whatis.
+for pagina in "$manual"/*.1.gz; do
+    cmp -s "$pagina" <(gzip -dc "$pagina" | gzip -9n) || fallo "$pagina no está comprimida con gzip -9n"
+    avisos="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$pagina" 2>&1 >/dev/null)" ||
+        fallo "man no lee $pagina: $avisos"
+    [ -z "$avisos" ] || fallo "man avisa en $pagina: $avisos"
+    lexgrog "$pagina" >/dev/null || fallo "$pagina no tiene una línea de nombre para whatis"
+    echo "$pagina: $(lexgrog "$pagina" | sed 's/^[^"]*"//; s/"$//')"
+done
+cmp -s "$documentos/changelog.Debian.gz" <(gzip -dc "$documentos/changelog.Debian.gz" | gzip -9n) ||
+    fallo "el changelog no está comprimido con gzip -9n"
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' \
+    "$documentos/copyright" || fallo "el copyright no está en el formato legible por máquina"
+
 echo "--- tipo MIME de los archivos de diseño"
 mime="$(mktemp -d)"
 cp -r usr/share/mime/. "$mime"
-update-mime-database "$mime" >/dev/null
+callado update-mime-database "$mime"
 grep -q '^50:application/x-pretensado:\*\.pretensado$' "$mime/globs2" ||
     fallo "la base de tipos no da application/x-pretensado a *.pretensado"
 grep -q 'Diseño de pretensado' "$mime/application/x-pretensado.xml" || fallo "el tipo no tiene su comentario"
@@ -100,7 +134,7 @@ echo "ha mostrado su ventana y ha salido con 0"
 echo "--- cpack -G DEB"
 cd "$build"
 rm -f pretensado_*.deb
-cpack -G DEB >/dev/null
+callado cpack -G DEB
 debs=(pretensado_*.deb)
 if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
     fallo "cpack no ha dado un solo .deb"
@@ -113,6 +147,17 @@ dpkg-deb -f "$paquete" Depends | grep -q 'libqt6widgets6' ||
 diff <(printf '%s\n' "${esperados[@]}" | sort) \
     <(dpkg-deb -c "$paquete" | awk '$1 !~ /^d/ {sub(/^\.\//, "", $6); print $6}' | sort) ||
     fallo "el paquete no lleva los archivos de la instalación"
+cambios="$(dpkg-deb --fsys-tarfile "$paquete" | tar -xOf - "./$documentos/changelog.Debian.gz" | gzip -dc |
+    dpkg-parsechangelog -l - -S Version)"
+[ "$cambios" = "$(dpkg-deb -f "$paquete" Version)" ] ||
+    fallo "el changelog es de la versión «$cambios», el paquete de la $(dpkg-deb -f "$paquete" Version)"
+
+echo "--- lintian"
+# Every tag is shown; an error fails the check, a warning does not.
+estado=0
+lintian --fail-on error --tag-display-limit 0 "$paquete" || estado=$?
+[ $estado -eq 0 ] || fallo "lintian ha encontrado errores en el paquete (estado $estado)"
+echo "sin errores"
 
 if [ "${CI:-}" != true ] && [ "${PRETENSADO_PROBAR_PAQUETE:-}" != 1 ]; then
     exit 0
@@ -123,12 +168,15 @@ if [ "$(id -u)" -ne 0 ] || dpkg-query -W pretensado >/dev/null 2>&1 || [ -e /usr
 fi
 echo "--- apt-get install del paquete, arranque y purga"
 apt() {
-    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=120 -y -qq "$@" >/dev/null
+    DEBIAN_FRONTEND=noninteractive callado apt-get -o DPkg::Lock::Timeout=120 -y -qq "$@"
 }
 apt install --no-install-recommends "$paquete"
 instalados="$(dpkg -L pretensado)"
 /usr/bin/pretensado --version
 arrancar /usr/bin/pretensado
+for programa in pretensado pretensado-lote; do
+    [ "$(man -w "$programa")" = "/usr/share/man/man1/$programa.1.gz" ] || fallo "man no encuentra $programa"
+done
 grep -q 'application/x-pretensado' /usr/share/mime/globs2 || fallo "el tipo no está en la base"
 apt purge pretensado
 dpkg-query -W pretensado >/dev/null 2>&1 && fallo "el paquete sigue instalado"

@@ -6,6 +6,7 @@
 #include "Mensajes.h"
 #include "Texto.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QWidget>
 
@@ -76,10 +77,10 @@ bool DocumentoDiseno::AbrirRuta(const QString& ruta) {
     return true;
 }
 
-void DocumentoDiseno::AbrirDeLineaDeOrdenes(const QStringList& argumentos) {
-    // The first is the program itself.
-    if (argumentos.size() >= 2)
-        AbrirRuta(argumentos.at(1));
+void DocumentoDiseno::AbrirDeLineaDeOrdenes(const Arranque& arranque) {
+    // The name as the system gave it, decoded as the toolkit decodes file names.
+    if (arranque.Archivo)
+        AbrirRuta(QFile::decodeName(arranque.Archivo->c_str()));
 }
 
 bool DocumentoDiseno::PuedeDejarse() {

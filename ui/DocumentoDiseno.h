@@ -3,10 +3,10 @@
 #pragma once
 
 #include "CambiosDiseno.h"
+#include "OrdenesVentana.h"
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <optional>
 
 class QWidget;
@@ -37,7 +37,7 @@ public:
     // message and the data form stays as it was. True when opened.
     bool AbrirRuta(const QString& ruta);
     // The program's command line: "pretensado FILE" opens that design.
-    void AbrirDeLineaDeOrdenes(const QStringList& argumentos);
+    void AbrirDeLineaDeOrdenes(const Arranque& arranque);
     // Whether the design may be left: true when it has no unsaved changes, or the user answers
     // "¿Guardar los cambios?" with No, or with Sí and it is saved; false on Cancelar.
     bool PuedeDejarse();

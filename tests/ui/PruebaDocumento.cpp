@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <optional>
+#include <unistd.h>
+#include <vector>
 
 using namespace pretensado;
 
@@ -583,12 +585,16 @@ void PruebaDocumento::lineaDeOrdenes() {
     QVERIFY(Escribir(Ruta("viga.pretensado"), DisenoABytes(viga)));
     QVERIFY(Escribir(Ruta("malo.pretensado"), "{ \"formato\": "));
 
-    // As the program starts: the main window, then the design it was given.
+    // As the program starts: its command line read, the main window, then the design it names.
     Arrancar();
-    QStringList argumentos = {"pretensado"};
+    const QByteArray ruta = QFile::encodeName(Ruta(nombre));
+    std::vector<const char*> argumentos = {"pretensado"};
     if (!nombre.isEmpty())
-        argumentos << Ruta(nombre);
-    programa->padre->Documento().AbrirDeLineaDeOrdenes(argumentos);
+        argumentos.push_back(ruta.constData());
+    const OrdenesVentana ordenes =
+        LeerOrdenesVentana(static_cast<int>(argumentos.size()), argumentos.data());
+    QVERIFY(ordenes.Valor);
+    programa->padre->Documento().AbrirDeLineaDeOrdenes(*ordenes.Valor);
 
     if (mensaje.isEmpty()) {
         QVERIFY(programa->mensajes->avisos.isEmpty());
