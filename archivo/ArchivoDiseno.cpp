@@ -6,14 +6,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
 #include <QStringDecoder>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <iterator>
+#include <string_view>
+#include <vector>
 
 namespace pretensado {
 
@@ -59,7 +64,24 @@ std::optional<QString> DefectoTexto(const QString& texto) {
     // A lone surrogate would not survive UTF-8 and back.
     if (!texto.isValidUtf16())
         return QStringLiteral("contiene un carácter que no es Unicode válido");
+    // A file never holds a raw NUL, so a text never holds an escaped one either.
+    if (texto.contains(QChar(0)))
+        return QStringLiteral("contiene un carácter nulo (U+0000)");
     return std::nullopt;
+}
+
+// The byte order mark U+FEFF in UTF-8, and the same character as a JSON escape.
+constexpr char MarcaDeOrden[] = "\xef\xbb\xbf";
+constexpr char MarcaDeOrdenEscapada[] = "\\ufeff";
+
+// Qt's JSON reader drops a raw U+FEFF that starts a string; escaped, it is kept. In valid UTF-8
+// these three bytes are always that character, so every one of them becomes the escape, except a
+// byte order mark at the very start of the file, which the reader skips as such. Outside a string
+// an escape is a syntax error, as the raw character was.
+QByteArray ConMarcasEscapadas(const QByteArray& bytes, qsizetype desde) {
+    if (bytes.indexOf(MarcaDeOrden, desde) < 0)
+        return bytes;
+    return bytes.left(desde) + bytes.mid(desde).replace(MarcaDeOrden, MarcaDeOrdenEscapada);
 }
 
 // Control characters other than tab and line ends never occur in a text file.
@@ -70,10 +92,192 @@ bool EsBinario(const QByteArray& bytes) {
     });
 }
 
+// UTF-16 and UTF-32 text, told by its byte order mark or, as JSON allows, by the zero bytes of its
+// first two characters, which are ASCII; it must also decode, with no control characters.
+const char* CodificacionAncha(const QByteArray& bytes) {
+    using namespace std::string_view_literals;
+    struct Ancha {
+        const char* nombre;
+        QStringConverter::Encoding codificacion;
+        std::string_view marca;
+        std::string_view ceros; // '0' where the first bytes are zero, '1' where they are not
+    };
+    static constexpr Ancha Anchas[] = {
+        {"UTF-32", QStringConverter::Utf32BE, "\0\0\xfe\xff"sv, "0001"sv},
+        {"UTF-32", QStringConverter::Utf32LE, "\xff\xfe\0\0"sv, "1000"sv},
+        {"UTF-16", QStringConverter::Utf16BE, "\xfe\xff"sv, "0101"sv},
+        {"UTF-16", QStringConverter::Utf16LE, "\xff\xfe"sv, "1010"sv},
+    };
+    const auto conCeros = [&bytes](std::string_view ceros) {
+        if (bytes.size() < qsizetype(ceros.size()))
+            return false;
+        for (std::size_t i = 0; i < ceros.size(); ++i)
+            if ((bytes[qsizetype(i)] == 0) != (ceros[i] == '0'))
+                return false;
+        return true;
+    };
+    for (const Ancha& ancha : Anchas) {
+        if (!bytes.startsWith(QByteArrayView(ancha.marca.data(), qsizetype(ancha.marca.size()))) &&
+            !conCeros(ancha.ceros))
+            continue;
+        QStringDecoder decodificador(ancha.codificacion, QStringDecoder::Flag::Stateless);
+        const QString texto = decodificador(bytes);
+        const bool controles = std::any_of(texto.begin(), texto.end(), [](QChar c) {
+            return c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r';
+        });
+        if (!decodificador.hasError() && !controles)
+            return ancha.nombre;
+    }
+    return nullptr;
+}
+
 bool EsUtf8(const QByteArray& bytes) {
     QStringDecoder decodificador(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString texto = decodificador(bytes);
     return !decodificador.hasError();
+}
+
+struct CausaJson {
+    QJsonParseError::ParseError error;
+    const char* causa;
+};
+
+// What each fault of the JSON reader is, for "(… en la línea N)"; faults of structure are syntax.
+constexpr CausaJson CausasJson[] = {
+    {QJsonParseError::UnterminatedObject, "error de sintaxis"},
+    {QJsonParseError::MissingNameSeparator, "error de sintaxis"},
+    {QJsonParseError::UnterminatedArray, "error de sintaxis"},
+    {QJsonParseError::MissingValueSeparator, "error de sintaxis"},
+    {QJsonParseError::IllegalValue, "error de sintaxis"},
+    {QJsonParseError::TerminationByNumber, "error de sintaxis"},
+    {QJsonParseError::UnterminatedString, "error de sintaxis"},
+    {QJsonParseError::MissingObject, "error de sintaxis"},
+    {QJsonParseError::GarbageAtEnd, "error de sintaxis"},
+    {QJsonParseError::IllegalNumber, "número mal escrito"},
+    {QJsonParseError::IllegalEscapeSequence, "secuencia de escape «\\u» mal escrita"},
+    {QJsonParseError::IllegalUTF8String, "texto UTF-8 no válido"},
+    {QJsonParseError::DeepNesting, "demasiados niveles de llaves o corchetes anidados"},
+    {QJsonParseError::DocumentTooLarge, "documento demasiado grande para el lector de JSON"},
+};
+constexpr char NumeroFueraDeRango[] = "número demasiado grande o demasiado cercano a cero";
+
+// Whether the number just before fin, which the reader refused, is well written but beyond what
+// a double holds (1e999, 1e-999).
+bool FueraDeRango(const QByteArray& json, qsizetype fin) {
+    constexpr std::string_view cifras = "0123456789+-.eE";
+    fin = std::clamp<qsizetype>(fin, 0, json.size());
+    qsizetype inicio = fin;
+    while (inicio > 0 && cifras.find(json[inicio - 1]) != std::string_view::npos)
+        --inicio;
+    double valor = 0;
+    const char* datos = json.constData();
+    return std::from_chars(datos + inicio, datos + fin, valor).ec == std::errc::result_out_of_range;
+}
+
+qsizetype Linea(const QByteArray& bytes, qsizetype posicion) {
+    return bytes.left(posicion).count('\n') + 1;
+}
+
+Fallo FalloJson(const QJsonParseError& error, const QByteArray& json, const QString& archivo) {
+    const auto caso = std::find_if(std::begin(CausasJson), std::end(CausasJson),
+                                   [&error](const CausaJson& c) { return c.error == error.error; });
+    const char* causa = caso == std::end(CausasJson) ? CausasJson[0].causa : caso->causa;
+    if (error.error == QJsonParseError::IllegalNumber && FueraDeRango(json, error.offset))
+        causa = NumeroFueraDeRango;
+    return Falla(
+        QStringLiteral("El archivo %1 no es un documento JSON válido (%2 en la línea %3)"
+                       ": no es un diseño.")
+            .arg(archivo, QString::fromUtf8(causa), QString::number(Linea(json, error.offset))));
+}
+
+// A key of the top-level object as written, quotes included, and where it starts.
+struct ClaveEscrita {
+    QByteArrayView texto;
+    qsizetype posicion;
+};
+
+// The keys of the top-level object in the order written, from a document that the JSON reader
+// has accepted as an object: strings are skipped escape by escape, nested values by their depth.
+std::vector<ClaveEscrita> ClavesEscritas(const QByteArray& json) {
+    std::vector<ClaveEscrita> claves;
+    const qsizetype n = json.size();
+    qsizetype i = json.startsWith(MarcaDeOrden) ? 3 : 0;
+    const auto blancos = [&] {
+        while (i < n && (json[i] == ' ' || json[i] == '\t' || json[i] == '\n' || json[i] == '\r'))
+            ++i;
+    };
+    // From the opening quote to past the closing one.
+    const auto cadena = [&] {
+        for (++i; i < n && json[i] != '"'; ++i)
+            if (json[i] == '\\')
+                ++i;
+        i = std::min(i + 1, n);
+    };
+    blancos();
+    ++i; // the opening brace
+    while (true) {
+        blancos();
+        if (i >= n || json[i] != '"')
+            break;
+        const qsizetype inicio = i;
+        cadena();
+        claves.push_back({QByteArrayView(json).sliced(inicio, i - inicio), inicio});
+        blancos();
+        ++i; // the colon
+        for (qsizetype profundidad = 0; i < n;) {
+            const char c = json[i];
+            if (profundidad == 0 && (c == ',' || c == '}'))
+                break;
+            if (c == '"') {
+                cadena();
+                continue;
+            }
+            if (c == '{' || c == '[')
+                ++profundidad;
+            else if (c == '}' || c == ']')
+                --profundidad;
+            ++i;
+        }
+        if (i >= n || json[i] != ',')
+            break;
+        ++i;
+    }
+    return claves;
+}
+
+// A key as the user may read it in a message: a long one is cut.
+QString ClaveVisible(const QString& clave) {
+    constexpr qsizetype largo = 40;
+    return clave.size() <= largo ? clave : clave.left(largo) + QStringLiteral("…");
+}
+
+// The JSON reader keeps the last of two equal keys without a word; a repeated key, even one that
+// the format does not know, leaves the file with two meanings, and is refused.
+std::optional<Fallo> ClaveRepetida(const QByteArray& json, const QString& archivo) {
+    QHash<QString, qsizetype> vistas;
+    for (const ClaveEscrita& escrita : ClavesEscritas(json)) {
+        // A key with escapes is decoded by the reader itself, so that keys are equal exactly when
+        // it takes them so; one without is its UTF-8 (no raw U+FEFF is left to drop).
+        const QByteArrayView texto = escrita.texto;
+        const QString clave =
+            texto.contains('\\')
+                ? QJsonDocument::fromJson('[' + texto.toByteArray() + ']').array().at(0).toString()
+                : QString::fromUtf8(texto.sliced(1, std::max<qsizetype>(texto.size() - 2, 0)));
+        const auto vista = vistas.constFind(clave);
+        if (vista == vistas.constEnd()) {
+            vistas.insert(clave, escrita.posicion);
+            continue;
+        }
+        const qsizetype primera = Linea(json, *vista);
+        const qsizetype segunda = Linea(json, escrita.posicion);
+        const QString donde =
+            primera == segunda ? QStringLiteral("dos veces en la línea %1").arg(primera)
+                               : QStringLiteral("en las líneas %1 y %2").arg(primera).arg(segunda);
+        return Falla(QStringLiteral("En el archivo %1, la clave %2 aparece más de una vez (%3): "
+                                    "no se sabe cuál de sus valores vale.")
+                         .arg(archivo, Comillas(ClaveVisible(clave)), donde));
+    }
+    return std::nullopt;
 }
 
 Fallo DemasiadoGrande(const QString& archivo, qint64 tamano) {
@@ -110,7 +314,15 @@ QByteArray DisenoABytes(const TextosDiseno& textos) {
     for (const CampoTexto& campo : CamposTexto)
         objeto.insert(QLatin1String(campo.nombre), textos.*campo.texto);
     objeto.insert(QLatin1String(CampoCemento), textos.ChkCemento);
-    return QJsonDocument(objeto).toJson(QJsonDocument::Indented);
+    // Every U+FEFF as its escape, which the reader keeps; no other character needs one.
+    return ConMarcasEscapadas(QJsonDocument(objeto).toJson(QJsonDocument::Indented), 0);
+}
+
+std::optional<QString> DefectoDeTextos(const TextosDiseno& textos) {
+    for (const CampoTexto& campo : CamposTexto)
+        if (auto defecto = DefectoTexto(textos.*campo.texto))
+            return QStringLiteral("el campo %1 ").arg(Comillas(campo.nombre)) + *defecto;
+    return std::nullopt;
 }
 
 Esperado<TextosDiseno> DisenoDeBytes(const QByteArray& bytes, const QString& nombre) {
@@ -120,19 +332,25 @@ Esperado<TextosDiseno> DisenoDeBytes(const QByteArray& bytes, const QString& nom
         return DemasiadoGrande(archivo, bytes.size());
     if (bytes.isEmpty())
         return Falla(QStringLiteral("El archivo %1 está vacío").arg(archivo) + noEs);
+    if (const char* ancha = CodificacionAncha(bytes))
+        return Falla(QStringLiteral("El archivo %1 está en %2 y un diseño se lee en UTF-8: "
+                                    "guárdelo como UTF-8 con un editor de textos.")
+                         .arg(archivo, QLatin1String(ancha)));
     if (EsBinario(bytes))
         return Falla(QStringLiteral("El archivo %1 contiene datos binarios").arg(archivo) + noEs);
     // The JSON reader would put replacement characters in place of bad bytes without a word.
     if (!EsUtf8(bytes))
         return Falla(QStringLiteral("El archivo %1 no es texto UTF-8 válido").arg(archivo) + noEs);
 
+    const qsizetype marcaInicial = bytes.startsWith(MarcaDeOrden) ? 3 : 0;
+    const QByteArray json = ConMarcasEscapadas(bytes, marcaInicial);
     QJsonParseError error;
-    const QJsonDocument documento = QJsonDocument::fromJson(bytes, &error);
+    const QJsonDocument documento = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
-        return Falla(QStringLiteral("El archivo %1 no es un documento JSON válido (error de "
-                                    "sintaxis en la línea %2)")
-                         .arg(archivo, QString::number(bytes.left(error.offset).count('\n') + 1)) +
-                     noEs);
+        return FalloJson(error, json, archivo);
+    if (documento.isObject())
+        if (auto fallo = ClaveRepetida(json, archivo))
+            return *fallo;
     const QJsonObject objeto = documento.object();
     if (!documento.isObject() ||
         objeto.value(QLatin1String(ClaveFormato)) != QLatin1String(FormatoDiseno))
@@ -205,10 +423,8 @@ std::optional<Fallo> GuardarDiseno(const QString& ruta, const TextosDiseno& text
     const QString noGuardado =
         QStringLiteral("No se ha podido guardar el diseño %1: ").arg(archivo);
     const QString nadaCambia = QStringLiteral(" Ningún archivo ha cambiado.");
-    for (const CampoTexto& campo : CamposTexto)
-        if (auto defecto = DefectoTexto(textos.*campo.texto))
-            return Falla(noGuardado + QStringLiteral("el campo %1 ").arg(Comillas(campo.nombre)) +
-                         *defecto + '.' + nadaCambia);
+    if (auto defecto = DefectoDeTextos(textos))
+        return Falla(noGuardado + *defecto + '.' + nadaCambia);
 
     const QFileInfo info(ruta);
     if (info.isDir())

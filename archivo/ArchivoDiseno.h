@@ -28,9 +28,14 @@ inline constexpr qint64 TamanoMaximoDiseno = 4 * 1024 * 1024;
 // the same texts.
 QByteArray DisenoABytes(const TextosDiseno& textos);
 
+// What keeps the texts from being saved, as "el campo «X» …", or nothing: a design that opens
+// can always be saved, and one that is saved opens to the same texts.
+std::optional<QString> DefectoDeTextos(const TextosDiseno& textos);
+
 // Reads a design from the bytes of the file named nombre (only used in the messages). Nothing
 // is half read: any fault gives a Spanish message that names the file and what is wrong. Keys
-// that the format does not know are ignored, so that later programs can add fields.
+// that the format does not know are ignored, so that later programs can add fields; a key given
+// twice is refused.
 Esperado<TextosDiseno> DisenoDeBytes(const QByteArray& bytes, const QString& nombre);
 
 // Reads the design in the file at ruta; a file larger than TamanoMaximoDiseno is refused by

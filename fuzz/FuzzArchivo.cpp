@@ -1,5 +1,7 @@
-// Fuzz target for opening a design file: any bytes either give a design, which writes back to
-// bytes that read back to the same design, or a Spanish message that names the file.
+// Fuzz target for design files: any bytes either give a design, which can be saved and writes
+// back to bytes that read back to the same design, or a Spanish message that names the file. The
+// same bytes taken as texts either are refused at saving or save to bytes that open to the very
+// same texts.
 #include "ArchivoDiseno.h"
 #include "Comprobar.h"
 
@@ -8,15 +10,49 @@
 #include <QStringDecoder>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 
+namespace {
+
+using namespace pretensado;
+
+// The bytes as little-endian UTF-16 code units dealt out to the eleven texts, a U+000B passing to
+// the next one: every code unit can reach a text, lone surrogates, U+0000 and U+FEFF included.
+TextosDiseno TextosDe(const std::uint8_t* datos, std::size_t tamano) {
+    TextosDiseno t;
+    QString* textos[] = {&t.TxtM1,   &t.TxtMkfrec, &t.Cmbfck,  &t.TxtDia,   &t.Txtfckj, &t.Txtvsup,
+                         &t.Txtvinf, &t.Txtcsup,   &t.Txtcinf, &t.TxtInerc, &t.Txte0};
+    std::size_t campo = 0;
+    for (std::size_t i = 0; i + 1 < tamano; i += 2) {
+        const auto unidad = static_cast<char16_t>(datos[i] | datos[i + 1] << 8);
+        if (unidad == u'\v' && campo + 1 < std::size(textos))
+            ++campo;
+        else
+            textos[campo]->append(QChar(unidad));
+    }
+    t.ChkCemento = tamano % 2 == 1;
+    return t;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tamano) {
-    using namespace pretensado;
     using namespace pretensado::fuzz;
     // Without a copy, so that a read past the input's end is the reader's and not a copy's.
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(datos),
                                                      static_cast<qsizetype>(tamano));
     const QString nombre = QStringLiteral("prueba.pretensado");
+
+    const TextosDiseno textos = TextosDe(datos, tamano);
+    if (!DefectoDeTextos(textos)) {
+        const QByteArray guardado = DisenoABytes(textos);
+        const auto abierto = DisenoDeBytes(guardado, nombre);
+        Comprobar(abierto.has_value(), "lo guardado se abre",
+                  [&] { return abierto ? std::string() : abierto.error().Mensaje; });
+        Comprobar(*abierto == textos, "lo guardado se abre igual",
+                  [&] { return guardado.toStdString(); });
+    }
 
     const auto leido = DisenoDeBytes(bytes, nombre);
     if (!leido) {
@@ -30,6 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
         return 0;
     }
 
+    const auto defecto = DefectoDeTextos(*leido);
+    Comprobar(!defecto, "lo que se abre se puede guardar",
+              [&] { return defecto ? defecto->toStdString() : std::string(); });
     const QByteArray escrito = DisenoABytes(*leido);
     const auto releido = DisenoDeBytes(escrito, nombre);
     Comprobar(releido.has_value(), "lo escrito se lee",

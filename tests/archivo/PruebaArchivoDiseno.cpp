@@ -11,6 +11,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScopeGuard>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -44,6 +46,12 @@ constexpr char EjemploPorDefecto[] = R"({
 
 QString Texto(const char* utf8) {
     return QString::fromUtf8(utf8);
+}
+
+// A text as its code units: QString::fromUtf8 and fromUtf16 would drop a leading U+FEFF as a byte
+// order mark.
+QString Unidades(const char16_t* texto) {
+    return QStringView(texto).toString();
 }
 
 QByteArray LeerBytes(const QString& ruta) {
@@ -125,8 +133,17 @@ std::vector<CasoIdaVuelta> CasosIdaVuelta() {
          })},
         {"Controles", Con([](TextosDiseno& t) {
              t.TxtM1 = QString("9\n0\r0");
-             t.TxtMkfrec = QString(QChar(0)) + "1750";
+             t.TxtMkfrec = QString(QChar(0x1b)) + "1750"; // a NUL is refused at saving
              t.TxtDia = QString("\x01\x1f\x7f");
+         })},
+        // The reader drops a raw U+FEFF that starts a text; written as an escape it stays.
+        {"MarcaDeOrdenAntesDeUnCaracterAstral",
+         Con([](TextosDiseno& t) { t.Txtvinf = Unidades(u"\ufeff\U0001d11e"); })},
+        {"MarcasDeOrden", Con([](TextosDiseno& t) {
+             t.TxtM1 = Unidades(u"\ufeff");
+             t.TxtMkfrec = Unidades(u"\ufeff\ufeff1750");
+             t.Txte0 = Unidades(u"0.5\ufeff");
+             t.TxtDia = Unidades(u"\U0001d11e\ufeff\U0001d11e");
          })},
         {"TextosLargosAlMaximo", Con([](TextosDiseno& t) {
              t.TxtM1 = QString(LargoMaximoTexto, '9');
@@ -159,6 +176,64 @@ TEST(Formato, LosValoresPorDefectoDanElEjemplo) {
     EXPECT_EQ(DisenoABytes(DisenoPorDefecto()), QByteArray(EjemploPorDefecto));
 }
 
+// Every character but NUL and the lone surrogates, at the start and end of a text, doubled, and
+// before and after one outside the Basic Multilingual Plane, saves and opens as it was; eleven
+// characters to a design. Those outside the plane are taken one in 31.
+TEST(Formato, CadaCaracterVuelveIgual) {
+    const auto caracter = [](char32_t c) { return QString::fromUcs4(&c, 1); };
+    const QString astral = Texto("\U0001d11e");
+    std::vector<char32_t> caracteres;
+    for (char32_t c = 1; c < 0x10000; ++c)
+        if (!QChar::isSurrogate(c))
+            caracteres.push_back(c);
+    for (char32_t c = 0x10000; c <= 0x10ffff; c += 31)
+        caracteres.push_back(c);
+    caracteres.push_back(0x10ffff);
+    int distintos = 0;
+    for (std::size_t i = 0; i < caracteres.size(); i += 11) {
+        TextosDiseno t;
+        std::size_t j = i;
+        for (QString* texto : {&t.TxtM1, &t.TxtMkfrec, &t.Cmbfck, &t.TxtDia, &t.Txtfckj, &t.Txtvsup,
+                               &t.Txtvinf, &t.Txtcsup, &t.Txtcinf, &t.TxtInerc, &t.Txte0}) {
+            // QString::fromUcs4 would drop a U+FEFF as a byte order mark.
+            const QString c =
+                caracteres[j] == 0xfeff ? QString(QChar(0xfeff)) : caracter(caracteres[j]);
+            *texto = c + astral + c + 'x' + c + c;
+            j = std::min(j + 1, caracteres.size() - 1);
+        }
+        const auto leido = DisenoDeBytes(DisenoABytes(t), "d.pretensado");
+        ASSERT_TRUE(leido) << leido.error().Mensaje;
+        if (*leido != t && ++distintos <= 5)
+            ADD_FAILURE() << "cambia desde U+" << std::hex << unsigned(caracteres[i]);
+    }
+    EXPECT_EQ(distintos, 0);
+}
+
+// Raw U+FEFF written by hand or by another program at the start of a text is read too.
+TEST(Formato, MarcasDeOrdenEscritasAMano) {
+    const std::pair<const char*, const char16_t*> casos[] = {
+        {"\xef\xbb\xbf\xf0\x9d\x84\x9e", u"\ufeff\U0001d11e"},
+        {"\xef\xbb\xbf", u"\ufeff"},
+        {"\xef\xbb\xbf\xef\xbb\xbf", u"\ufeff\ufeff"},
+        {"\\ufeff\xf0\x9d\x84\x9e", u"\ufeff\U0001d11e"},
+        {"0\xef\xbb\xbf", u"0\ufeff"},
+    };
+    for (const auto& [escrito, texto] : casos) {
+        for (const QByteArray& inicio : {QByteArray(), QByteArray("\xef\xbb\xbf")}) {
+            const QByteArray bytes =
+                inicio +
+                QByteArray(EjemploPorDefecto).replace("\"0.6\"", '"' + QByteArray(escrito) + '"');
+            const auto leido = DisenoDeBytes(bytes, "d.pretensado");
+            ASSERT_TRUE(leido) << bytes.toStdString() << leido.error().Mensaje;
+            EXPECT_EQ(leido->Txtvinf, Unidades(texto)) << escrito;
+            EXPECT_EQ(leido->Txtvsup, Unidades(texto)) << escrito;
+        }
+    }
+    TextosDiseno t = DisenoPorDefecto();
+    t.Txtvinf = Unidades(u"\ufeff\U0001d11e");
+    EXPECT_TRUE(DisenoABytes(t).contains("\"Txtvinf\": \"\\ufeff\xf0\x9d\x84\x9e\""));
+}
+
 // Files written by hand or by another editor are designs too.
 TEST(Formato, VariantesQueSeAceptan) {
     const QByteArray ejemplo(EjemploPorDefecto);
@@ -172,6 +247,11 @@ TEST(Formato, VariantesQueSeAceptan) {
             o.insert("comentario", "viga del puente");
             o.insert("Futuro", QJsonObject{{"TxtM1", 5}});
         }),
+        // Keys repeated inside other values, and strings that look like keys, are not repeats.
+        QByteArray(ejemplo).replace(
+            "\"formato\"",
+            R"("comentario": "}\"TxtM1\": {[\\", "Futuro": [{"TxtM1": 1, "TxtM1": 2}, "\"", )"
+            R"({"a": {"b": [[], {}]}}, 1e5, true, null], "txtm1": "1", "TxtM1 ": "2", "formato")"),
     };
     for (const QByteArray& bytes : variantes) {
         const auto leido = DisenoDeBytes(bytes, "d.pretensado");
@@ -229,13 +309,45 @@ std::vector<CasoMalo> CasosMalos() {
     const auto conVersion = [](QJsonValue v) {
         return Documento([v](QJsonObject& o) { o.insert("version", v); });
     };
+    const auto jsonPorque = [](const char* causa, int linea) {
+        return Texto("El archivo «d.pretensado» no es un documento JSON válido (%1 en la línea %2)")
+                   .arg(Texto(causa))
+                   .arg(linea) +
+               NoEsDiseno;
+    };
+    // The example with a line before "formato", line 14.
+    const auto conLinea = [&ejemplo](const QByteArray& linea) {
+        return QByteArray(ejemplo).replace("    \"formato\"",
+                                           "    " + linea + ",\n    \"formato\"");
+    };
+    const auto enUnicode = [&ejemplo](QStringConverter::Encoding codificacion, bool marca) {
+        QStringEncoder codificador(codificacion, marca ? QStringConverter::Flag::WriteBom
+                                                       : QStringConverter::Flag::Default);
+        return QByteArray(codificador(Texto(ejemplo.constData())));
+    };
+    const auto repetida = [](const char* clave, const char* donde) {
+        return Texto("En el archivo «d.pretensado», la clave «%1» aparece más de una vez (%2): no "
+                     "se sabe cuál de sus valores vale.")
+            .arg(Texto(clave), Texto(donde));
+    };
+    const QString utf16 = Texto("El archivo «d.pretensado» está en UTF-16 y un diseño se lee en "
+                                "UTF-8: guárdelo como UTF-8 con un editor de textos.");
     std::vector<CasoMalo> casos = {
         {"Vacio", "", Texto("El archivo «d.pretensado» está vacío") + NoEsDiseno},
         {"BinarioPng", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
          Texto("El archivo «d.pretensado» contiene datos binarios") + NoEsDiseno},
         {"BinarioNul", ejemplo.left(20) + QByteArray(1, '\0') + ejemplo.mid(20),
          Texto("El archivo «d.pretensado» contiene datos binarios") + NoEsDiseno},
-        {"Utf16", QByteArray("\xff\xfe{\0}\0", 6),
+        {"Utf16", QByteArray("\xff\xfe{\0}\0", 6), utf16},
+        {"Utf16LeConMarca", enUnicode(QStringConverter::Utf16LE, true), utf16},
+        {"Utf16LeSinMarca", enUnicode(QStringConverter::Utf16LE, false), utf16},
+        {"Utf16BeConMarca", enUnicode(QStringConverter::Utf16BE, true), utf16},
+        {"Utf16BeSinMarca", enUnicode(QStringConverter::Utf16BE, false), utf16},
+        {"Utf32LeSinMarca", enUnicode(QStringConverter::Utf32LE, false),
+         Texto("El archivo «d.pretensado» está en UTF-32 y un diseño se lee en UTF-8: guárdelo "
+               "como UTF-8 con un editor de textos.")},
+        // Zero bytes where UTF-16 has them, but what they would spell is not text.
+        {"BinarioComoUtf16", QByteArray("\xff\xfe\x01\0\x02\0", 6),
          Texto("El archivo «d.pretensado» contiene datos binarios") + NoEsDiseno},
         // Latin-1 "ñ" in a text: never a silent replacement character.
         {"Latin1EnUnTexto", QByteArray(ejemplo).replace("\"900\"", "\"9\xf1\""),
@@ -250,6 +362,34 @@ std::vector<CasoMalo> CasosMalos() {
         {"MitadDeUnDiseno", ejemplo.left(ejemplo.size() / 2), json(9)},
         {"ComaQueSobra", QByteArray(ejemplo).replace("\"1750\",", "\"1750\",,"), json(7)},
         {"BasuraAlFinal", ejemplo + "x", json(17)},
+        {"NumeroEnorme", QByteArray(ejemplo).replace("\"version\": 1", "\"version\": 1e999"),
+         jsonPorque("número demasiado grande o demasiado cercano a cero", 15)},
+        {"NumeroDiminutoEnUnaClaveDesconocida", conLinea(R"("comentario": [1, -2e-999])"),
+         jsonPorque("número demasiado grande o demasiado cercano a cero", 14)},
+        {"NumeroMalEscrito", QByteArray(ejemplo).replace("\"version\": 1", "\"version\": -"),
+         jsonPorque("número mal escrito", 15)},
+        {"EscapeMalEscrito", QByteArray(ejemplo).replace("\"900\"", "\"\\u90\""),
+         jsonPorque("secuencia de escape «\\u» mal escrita", 6)},
+        {"AnidadoDemasiado",
+         conLinea("\"comentario\": " + QByteArray(2000, '[') + QByteArray(2000, ']')),
+         jsonPorque("demasiados niveles de llaves o corchetes anidados", 14)},
+        {"ClaveRepetida", conLinea(R"("TxtM1": "111")"), repetida("TxtM1", "en las líneas 6 y 14")},
+        {"ClaveRepetidaConEscapes", conLinea(R"("Txt\u004d1": "111")"),
+         repetida("TxtM1", "en las líneas 6 y 14")},
+        {"ClaveRepetidaConOtroValor", conLinea(R"("ChkCemento": {"TxtM1": "900"})"),
+         repetida("ChkCemento", "en las líneas 2 y 14")},
+        {"ClaveDesconocidaRepetida",
+         conLinea(R"("comentario": "viga", "comentario": "puente \"}\" {")"),
+         repetida("comentario", "dos veces en la línea 14")},
+        {"FormatoRepetido",
+         QJsonDocument::fromJson(ejemplo)
+             .toJson(QJsonDocument::Compact)
+             .replace("{", R"({"formato": "otro",)"),
+         repetida("formato", "dos veces en la línea 1")},
+        // A long key is cut in the message.
+        {"ClaveLargaRepetida",
+         conLinea(R"("k)" + QByteArray(99, 'k') + R"(": 1, "k)" + QByteArray(99, 'k') + R"(": 2)"),
+         repetida((QByteArray(40, 'k') + "…").constData(), "dos veces en la línea 14")},
         {"OtroDocumentoJson", R"({"name": "paquete", "version": 1})", otroDocumento},
         {"Lista", "[1, 2, 3]", otroDocumento},
         {"OtroFormato",
@@ -273,6 +413,10 @@ std::vector<CasoMalo> CasosMalos() {
          CampoMalo("Txte0", "tiene 32768 caracteres y un campo admite como mucho 32767.")},
         {"SustitutoSuelto", QByteArray(ejemplo).replace("\"8\"", "\"\\ud800\""),
          CampoMalo("TxtDia", "contiene un carácter que no es Unicode válido.")},
+        {"NuloEscapado", QByteArray(ejemplo).replace("\"900\"", "\"9\\u00000\""),
+         CampoMalo("TxtM1", "contiene un carácter nulo (U+0000).")},
+        {"NuloEscapadoSolo", QByteArray(ejemplo).replace("\"0.5\"", "\"\\u0000\""),
+         CampoMalo("Txte0", "contiene un carácter nulo (U+0000).")},
         {"CementoTexto", Documento([](QJsonObject& o) { o.insert("ChkCemento", "true"); }),
          CampoMalo("ChkCemento", "no es true ni false.")},
         {"CementoNumero", Documento([](QJsonObject& o) { o.insert("ChkCemento", 1); }),
@@ -461,6 +605,14 @@ TEST_F(Archivo, UnTextoQueNoCabeNoSeGuardaYElArchivoSigue) {
     TextosDiseno suelto = DisenoPorDefecto();
     suelto.Txtcinf = QString(QChar(0xdc00));
     ASSERT_TRUE(GuardarDiseno(ruta, suelto));
+    EXPECT_EQ(LeerBytes(ruta), QByteArray(EjemploPorDefecto));
+    TextosDiseno nulo = DisenoPorDefecto();
+    nulo.TxtMkfrec = QString(QChar(0)) + "1750";
+    const auto falloNulo = GuardarDiseno(ruta, nulo);
+    ASSERT_TRUE(falloNulo);
+    EXPECT_EQ(falloNulo->Mensaje, "No se ha podido guardar el diseño «viga.pretensado»: el campo "
+                                  "«TxtMkfrec» contiene un carácter nulo (U+0000). Ningún archivo "
+                                  "ha cambiado.");
     EXPECT_EQ(LeerBytes(ruta), QByteArray(EjemploPorDefecto));
 }
 
