@@ -24,21 +24,25 @@ namespace pretensado {
 
 namespace {
 
+// The design's texts, each under its control's object name, in the data form's focus order,
+// which is the order in which faults are reported; the box after them.
 struct CampoTexto {
-    const char* nombre;
+    QString nombre;
     QString TextosDiseno::*texto;
 };
 
-// The texts in the data form's focus order, which is the order in which faults are reported.
-constexpr CampoTexto CamposTexto[] = {
-    {"TxtM1", &TextosDiseno::TxtM1},     {"TxtMkfrec", &TextosDiseno::TxtMkfrec},
-    {"Cmbfck", &TextosDiseno::Cmbfck},   {"TxtDia", &TextosDiseno::TxtDia},
-    {"Txtfckj", &TextosDiseno::Txtfckj}, {"Txtvsup", &TextosDiseno::Txtvsup},
-    {"Txtvinf", &TextosDiseno::Txtvinf}, {"Txtcsup", &TextosDiseno::Txtcsup},
-    {"Txtcinf", &TextosDiseno::Txtcinf}, {"TxtInerc", &TextosDiseno::TxtInerc},
-    {"Txte0", &TextosDiseno::Txte0},
-};
-constexpr char CampoCemento[] = "ChkCemento";
+std::vector<CampoTexto> HacerCamposTexto() {
+    std::vector<CampoTexto> campos;
+    for (std::size_t i = 0; i < NumeroEntradas; ++i)
+        if (TextoFormulario<QString>[i])
+            campos.push_back(
+                {QString::fromUtf8(TablaEntradas[i].Control.data(),
+                                   static_cast<qsizetype>(TablaEntradas[i].Control.size())),
+                 TextoFormulario<QString>[i]});
+    return campos;
+}
+const std::vector<CampoTexto> CamposTexto = HacerCamposTexto();
+const QString CampoCemento = QString::fromUtf8(Definir(Entrada::ChkCemento).Control.data());
 constexpr char ClaveFormato[] = "formato";
 constexpr char ClaveVersion[] = "version";
 
@@ -312,8 +316,8 @@ QByteArray DisenoABytes(const TextosDiseno& textos) {
     objeto.insert(QLatin1String(ClaveFormato), QLatin1String(FormatoDiseno));
     objeto.insert(QLatin1String(ClaveVersion), VersionDiseno);
     for (const CampoTexto& campo : CamposTexto)
-        objeto.insert(QLatin1String(campo.nombre), textos.*campo.texto);
-    objeto.insert(QLatin1String(CampoCemento), textos.ChkCemento);
+        objeto.insert(campo.nombre, textos.*campo.texto);
+    objeto.insert(CampoCemento, textos.ChkCemento);
     // Every U+FEFF as its escape, which the reader keeps; no other character needs one.
     return ConMarcasEscapadas(QJsonDocument(objeto).toJson(QJsonDocument::Indented), 0);
 }
@@ -363,7 +367,7 @@ Esperado<TextosDiseno> DisenoDeBytes(const QByteArray& bytes, const QString& nom
     TextosDiseno textos;
     const QString enArchivo = QStringLiteral("En el archivo %1, el campo %2 ");
     for (const CampoTexto& campo : CamposTexto) {
-        const QString clave = QLatin1String(campo.nombre);
+        const QString& clave = campo.nombre;
         const QJsonValue valor = objeto.value(clave);
         if (valor.isUndefined())
             return Falla(
@@ -376,7 +380,7 @@ Esperado<TextosDiseno> DisenoDeBytes(const QByteArray& bytes, const QString& nom
         if (auto defecto = DefectoTexto(textos.*campo.texto))
             return Falla(enArchivo.arg(archivo, Comillas(clave)) + *defecto + '.');
     }
-    const QString cemento = QLatin1String(CampoCemento);
+    const QString& cemento = CampoCemento;
     const QJsonValue caja = objeto.value(cemento);
     if (caja.isUndefined())
         return Falla(
