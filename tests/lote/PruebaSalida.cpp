@@ -1,6 +1,7 @@
 // Where the batch's output goes: each kind of target given as -o, a read that stops halfway, a full
 // disk, two runs at once, SIGINT or SIGTERM in the middle and more threads than cores. The last
 // three start the program itself.
+#include "ArchivoSalida.h"
 #include "Catalogo.h"
 #include "Lote.h"
 #include "Programa.h"
@@ -19,6 +20,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -568,6 +570,23 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoLleno{"sin_archivo_anterior", 0, 2000}),
     [](const testing::TestParamInfo<CasoLleno>& i) { return std::string(i.param.nombre); });
 
+// --- Standard output ---------------------------------------------------------------------------
+
+// Standard output sent to a full disk: the message says so, as for a file.
+TEST_F(SalidaPrueba, SalidaEstandarLlenaDiceLaCausa) {
+    const int lleno = open("/dev/full", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(lleno, 0) << std::strerror(errno);
+    BufferDescriptor buffer(lleno);
+    std::ostream estandar(&buffer);
+    std::istringstream nada;
+    Opciones o;
+    o.Entrada = Escribir("catalogo.csv", Catalogo(3000));
+    EXPECT_EQ(pretensado::lote::Ejecutar(o, nada, estandar, errores, false), EntradaIlegible);
+    close(lleno);
+    EXPECT_EQ(errores.str(), "pretensado-lote: No se puede escribir la salida estándar: no queda "
+                             "espacio en el disco.\n");
+}
+
 // --- Two runs at once ------------------------------------------------------------------------
 
 // Both runs are halfway, their first halves written, before either goes on: the file is then one
@@ -641,6 +660,12 @@ TEST_P(SenalPrueba, NoQuedaArchivoTemporalYElAnteriorSigue) {
     ASSERT_TRUE(EsperarTemporales(salida, {"salida.csv"}, 1, caso.entradaDetenida ? 1 << 20 : 1,
                                   std::chrono::seconds(60), [&] { return programa.Vivo(); }))
         << "el programa " << (programa.Vivo() ? "no escribe" : Describir(programa.Esperar()));
+    // Hidden, named after the file it will replace, and of this run only.
+    const auto temporales = Temporales(salida, {"salida.csv"}, 0);
+    ASSERT_EQ(temporales.size(), 1u);
+    EXPECT_TRUE(std::regex_match(temporales[0].filename().string(),
+                                 std::regex(R"(\.salida\.csv\.[A-Za-z0-9]{6})")))
+        << temporales[0];
     ASSERT_EQ(kill(programa.Pid(), caso.senal), 0);
     const int estado = programa.Esperar();
 
