@@ -1,4 +1,5 @@
 // The batch program: every row of a CSV file through the data form's calculation.
+#include "ArchivoSalida.h"
 #include "Ordenes.h"
 #include "Programa.h"
 #include "Terminal.h"
@@ -14,5 +15,8 @@ int main(int argc, char** argv) {
     }
     EntradaSalidaBinarias();
     std::ios::sync_with_stdio(false);
-    return Ejecutar(*ordenes.Valor, std::cin, std::cout, std::cerr, ErroresEnTerminal());
+    // Standard output through a buffer that keeps the cause of a failed write.
+    BufferDescriptor bufferSalida(1);
+    std::ostream salida(&bufferSalida);
+    return Ejecutar(*ordenes.Valor, std::cin, salida, std::cerr, ErroresEnTerminal());
 }

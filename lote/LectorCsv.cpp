@@ -105,7 +105,9 @@ bool LectorCsv::DetectarFormato() {
     csv_set_delim(&parser_, static_cast<unsigned char>(separador_));
     csv_set_space_func(&parser_, NingunBlanco);
     csv_set_realloc_func(&parser_, ReservarLimitado);
-    csv_set_blk_size(&parser_, 4096);
+    // The cell buffer grows by a fixed step: 4 KiB steps copied a 16 MiB cell 4096 times (half a
+    // minute under the sanitizers); 1 MiB steps copy it 16 times.
+    csv_set_blk_size(&parser_, std::size_t(1) << 20);
     return Alimentar(inicio.data(), inicio.size());
 }
 

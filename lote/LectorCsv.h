@@ -29,6 +29,7 @@ struct Bloque {
     std::vector<std::size_t> FinCelda; // end of each cell in Texto
     std::vector<FilaLeida> Filas;
     std::uint64_t BytesLeidos = 0; // of the whole input, once this block was read
+    std::uint64_t Numero = 0;      // its place in the input, from 0
 
     std::string Salida;
     std::size_t Rechazadas = 0;

@@ -136,9 +136,13 @@ Resumen Procesar(std::istream& entrada, std::ostream& salida, const Ajustes& aju
     cabecera += finLinea;
     salida.write(cabecera.data(), static_cast<std::streamsize>(cabecera.size()));
 
-    const int hilos = ajustes.Hilos > 0 ? ajustes.Hilos : tbb::info::default_concurrency();
+    // More threads than cores could not calculate at once: the cores are used, and TBB has no
+    // request beyond them to warn about.
+    const int nucleos = tbb::info::default_concurrency();
+    const int hilos = ajustes.Hilos > 0 ? std::min(ajustes.Hilos, nucleos) : nucleos;
     const std::size_t filasPorBloque = std::max<std::size_t>(ajustes.FilasPorBloque, 1);
     std::atomic<bool> sinSalida{false};
+    std::uint64_t leidos = 0;
     using Ficha = std::shared_ptr<Bloque>;
     tbb::task_arena arena(hilos);
     arena.execute([&] {
@@ -150,12 +154,16 @@ Resumen Procesar(std::istream& entrada, std::ostream& salida, const Ajustes& aju
                                                   sinSalida ? nullptr : lector.Leer(filasPorBloque);
                                               if (!b)
                                                   control.stop();
+                                              else
+                                                  b->Numero = leidos++;
                                               return b;
                                           }) &
                 tbb::make_filter<Ficha, Ficha>(tbb::filter_mode::parallel,
                                                [&](Ficha b) {
                                                    CalcularBloque(*b, *mapa.Valor, separador,
                                                                   finLinea);
+                                                   if (ajustes.Calculado)
+                                                       ajustes.Calculado(b->Numero);
                                                    return b;
                                                }) &
                 tbb::make_filter<Ficha, void>(tbb::filter_mode::serial_in_order, [&](Ficha b) {

@@ -24,10 +24,13 @@ enum EstadoSalida : int {
 
 struct Ajustes {
     std::optional<char> Separador; // none: the input's
-    int Hilos = 0;                 // 0: all cores
+    int Hilos = 0;                 // 0, or more than there are: all cores
     std::size_t FilasPorBloque = 1000;
     // Told after each block is written: the input's bytes read so far and the rows written.
     std::function<void(std::uint64_t bytes, std::uint64_t filas)> Avance;
+    // Told in the parallel stage once a block is calculated, with its number from 0: the seam where
+    // tests hold early blocks back to check that the writer keeps the input's order.
+    std::function<void(std::uint64_t bloque)> Calculado;
 };
 
 struct Resumen {

@@ -152,7 +152,9 @@ Ordenes LeerOrdenes(int argc, const char* const* argv) {
     app.add_option("-o,--salida", opciones.Salida,
                    "Archivo CSV de salida; «-» o nada, la salida estándar.")
         ->option_text("ARCHIVO");
-    app.add_option("-j,--hilos", hilos, "Núcleos que calculan a la vez; si no se dice, todos.")
+    app.add_option(
+           "-j,--hilos", hilos,
+           "Núcleos que calculan a la vez; si no se dice, o si son más de los que hay, todos.")
         ->option_text("N")
         ->check(CLI::Validator(
             [](std::string& texto) {

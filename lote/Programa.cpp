@@ -1,11 +1,14 @@
 // The batch program's run.
 #include "Programa.h"
 
+#include "ArchivoSalida.h"
+#include "CausaSistema.h"
 #include "Lote.h"
 #include "Progreso.h"
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <system_error>
 
 namespace pretensado::lote {
@@ -54,18 +57,13 @@ int Ejecutar(const Opciones& opciones, std::istream& entradaEstandar, std::ostre
         entrada = &archivoEntrada;
     }
 
-    // A file is written under a name of its own and takes its place only when complete.
-    std::ofstream archivoSalida;
+    std::optional<ArchivoSalida> archivoSalida;
     std::ostream* salida = &salidaEstandar;
-    std::filesystem::path destino, parcial;
     if (opciones.Salida != "-") {
-        destino = opciones.Salida;
-        parcial = destino;
-        parcial += ".parcial";
-        archivoSalida.open(parcial, std::ios::binary | std::ios::trunc);
-        if (!archivoSalida)
-            return falla("No se puede crear el archivo de salida " + Nombre(destino) + ".");
-        salida = &archivoSalida;
+        archivoSalida.emplace();
+        if (const auto fallo = archivoSalida->Abrir(opciones.Salida))
+            return falla(fallo->Mensaje);
+        salida = &archivoSalida->Flujo();
     }
 
     std::optional<Progreso> barra;
@@ -82,18 +80,17 @@ int Ejecutar(const Opciones& opciones, std::istream& entradaEstandar, std::ostre
     if (barra)
         barra->Terminar();
 
-    if (archivoSalida.is_open()) {
-        archivoSalida.close();
-        std::error_code e;
-        if (resumen.Estado == EntradaIlegible || !archivoSalida) {
-            std::filesystem::remove(parcial, e);
-        } else {
-            std::filesystem::rename(parcial, destino, e);
-            if (e) {
-                std::filesystem::remove(parcial, e);
-                return falla("No se puede escribir el archivo de salida " + Nombre(destino) + ".");
-            }
-        }
+    if (archivoSalida) {
+        // A read that stopped leaves the old file; a failed write is told with its cause.
+        if (resumen.Estado == EntradaIlegible && *salida)
+            archivoSalida->Descartar();
+        else if (const auto fallo = archivoSalida->Confirmar())
+            return falla(fallo->Mensaje);
+    } else if (resumen.Estado == EntradaIlegible && !salidaEstandar) {
+        const auto* buffer = dynamic_cast<const BufferDescriptor*>(salidaEstandar.rdbuf());
+        if (buffer != nullptr && buffer->ErrorSistema() != 0)
+            return falla("No se puede escribir la salida estándar: " +
+                         CausaSistema(buffer->ErrorSistema()) + ".");
     }
     if (resumen.Estado == EntradaIlegible)
         return falla(resumen.Error);

@@ -1,4 +1,5 @@
-// The console shim: the only platform-specific code of the batch program.
+// The console shim: the batch program's platform-specific code for the console (the output
+// file's, POSIX, is in ArchivoSalida.cpp).
 #include "Terminal.h"
 
 #if defined(_WIN32)

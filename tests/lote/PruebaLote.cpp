@@ -1,17 +1,22 @@
-// The batch program whole: the same output with one thread and with eight, files written whole
-// or not at all, and the summary on standard error.
-#include "Disenos.h"
+// The batch program whole: the same output with one thread and with eight, the writer's order
+// with blocks held back, files written whole or not at all, and the summary on standard error.
+#include "Catalogo.h"
 #include "Lote.h"
 #include "Programa.h"
 
 #include <gtest/gtest.h>
+#include <tbb/info.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <random>
 #include <sstream>
 
 using namespace pretensado::lote;
+using pretensado::lote::prueba::Catalogo;
 namespace fs = std::filesystem;
 
 namespace {
@@ -49,19 +54,6 @@ protected:
     std::ostringstream errores;
 };
 
-// Designs with a refused row, quoted cells with line breaks and a CRLF line end now and then.
-std::string Catalogo(std::uint64_t filas) {
-    std::string texto = std::string("Pieza;") + pretensado::bench::CabeceraDisenos;
-    for (std::uint64_t i = 0; i < filas; ++i) {
-        texto +=
-            i % 97 == 0 ? "\"pieza\n" + std::to_string(i) + "\";" : "P" + std::to_string(i) + ";";
-        texto += i % 1009 == 0 ? "x;" + pretensado::bench::FilaDiseno(i).substr(
-                                            pretensado::bench::FilaDiseno(i).find(';') + 1)
-                               : pretensado::bench::FilaDiseno(i);
-    }
-    return texto;
-}
-
 TEST_F(Carpeta, UnHiloYOchoDanLosMismosBytes) {
     const std::string entrada = Escribir("catalogo.csv", Catalogo(30000));
     Opciones o;
@@ -73,11 +65,54 @@ TEST_F(Carpeta, UnHiloYOchoDanLosMismosBytes) {
     o.Salida = (carpeta / "ocho.csv").string();
     EXPECT_EQ(Ejecutar(o), AlgunaRechazada) << errores.str();
     const std::string uno = LeerArchivo(carpeta / "uno.csv");
-    EXPECT_EQ(uno, LeerArchivo(carpeta / "ocho.csv"));
+    // Compared whole, without printing megabytes when they differ.
+    EXPECT_TRUE(uno == LeerArchivo(carpeta / "ocho.csv")) << "-j 8 no da los bytes de -j 1";
     // Header, one line per design and one more for each quoted line break.
     EXPECT_EQ(std::count(uno.begin(), uno.end(), '\n'), 1 + 30000 + (30000 + 96) / 97);
     EXPECT_EQ(errores.str(), "pretensado-lote: 30 de 30000 filas rechazadas; la primera, en la "
                              "línea 2: El valor de «M1 (KN·m)» no es un número.\n");
+}
+
+// Blocks 1 to 3 are calculated and handed to the writer while block 0 is held back: a writer
+// that wrote blocks as they came would put them first. With a block size of one row the reader
+// gives the rows of each piece it reads, a dozen blocks here.
+TEST(OrdenDeEscritura, LosBloquesAdelantadosEsperanAlPrimero) {
+    if (tbb::info::default_concurrency() < 2)
+        GTEST_SKIP() << "con un solo núcleo ningún bloque puede adelantarse";
+    const std::string texto = Catalogo(3000);
+    std::ostringstream enOrden;
+    {
+        std::istringstream entrada(texto);
+        Ajustes ajustes;
+        ajustes.FilasPorBloque = 1;
+        ajustes.Hilos = 1;
+        ASSERT_EQ(Procesar(entrada, enOrden, ajustes).Estado, AlgunaRechazada);
+    }
+
+    std::mutex cerrojo;
+    std::condition_variable aviso;
+    int adelantados = 0;
+    bool seAdelantaron = false;
+    Ajustes ajustes;
+    ajustes.FilasPorBloque = 1;
+    ajustes.Hilos = 4;
+    ajustes.Calculado = [&](std::uint64_t bloque) {
+        std::unique_lock<std::mutex> espera(cerrojo);
+        if (bloque == 0) {
+            seAdelantaron =
+                aviso.wait_for(espera, std::chrono::seconds(60), [&] { return adelantados == 3; });
+        } else if (bloque <= 3) {
+            ++adelantados;
+            aviso.notify_all();
+        }
+    };
+    std::istringstream entrada(texto);
+    std::ostringstream salida;
+    const Resumen r = Procesar(entrada, salida, ajustes);
+    ASSERT_TRUE(seAdelantaron) << "los bloques 1 a 3 no se calcularon mientras el 0 esperaba";
+    EXPECT_EQ(r.Estado, AlgunaRechazada);
+    EXPECT_EQ(r.Filas, 3000u);
+    EXPECT_EQ(salida.str(), enOrden.str());
 }
 
 TEST_F(Carpeta, EntradaYSalidaEstandar) {

@@ -1,0 +1,33 @@
+// A generated batch input for the tests: designs with a refused row now and then and quoted cells
+// with line breaks, each row from its number alone.
+#pragma once
+
+#include "Disenos.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace pretensado::lote::prueba {
+
+inline const std::string CabeceraCatalogo = std::string("Pieza;") + bench::CabeceraDisenos;
+
+// Rows desde to hasta - 1: the piece's name starts with `prefijo`, or is quoted with a line break
+// in it every 97 rows; every 1009 rows M1 is not a number.
+inline std::string FilasCatalogo(std::uint64_t desde, std::uint64_t hasta,
+                                 std::string_view prefijo = "P") {
+    std::string texto;
+    for (std::uint64_t i = desde; i < hasta; ++i) {
+        texto += i % 97 == 0 ? "\"pieza\n" + std::to_string(i) + "\";"
+                             : std::string(prefijo) + std::to_string(i) + ";";
+        const std::string fila = bench::FilaDiseno(i);
+        texto += i % 1009 == 0 ? "x;" + fila.substr(fila.find(';') + 1) : fila;
+    }
+    return texto;
+}
+
+inline std::string Catalogo(std::uint64_t filas, std::string_view prefijo = "P") {
+    return CabeceraCatalogo + FilasCatalogo(0, filas, prefijo);
+}
+
+} // namespace pretensado::lote::prueba
