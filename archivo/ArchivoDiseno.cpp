@@ -34,6 +34,8 @@ constexpr CampoTexto CamposTexto[] = {
     {"Txte0", &TextosDiseno::Txte0},
 };
 constexpr char CampoCemento[] = "ChkCemento";
+// Optional: whether Txtfckj was typed by hand; a file without it is read as before.
+constexpr char CampoFckjAMano[] = "FckjAMano";
 constexpr char ClaveFormato[] = "formato";
 constexpr char ClaveVersion[] = "version";
 
@@ -110,6 +112,8 @@ QByteArray DisenoABytes(const TextosDiseno& textos) {
     for (const CampoTexto& campo : CamposTexto)
         objeto.insert(QLatin1String(campo.nombre), textos.*campo.texto);
     objeto.insert(QLatin1String(CampoCemento), textos.ChkCemento);
+    if (textos.FckjAMano)
+        objeto.insert(QLatin1String(CampoFckjAMano), *textos.FckjAMano);
     return QJsonDocument(objeto).toJson(QJsonDocument::Indented);
 }
 
@@ -168,6 +172,13 @@ Esperado<TextosDiseno> DisenoDeBytes(const QByteArray& bytes, const QString& nom
         return Falla(enArchivo.arg(archivo, Comillas(cemento)) +
                      QStringLiteral("no es true ni false."));
     textos.ChkCemento = caja.toBool();
+    if (const QJsonValue aMano = objeto.value(QLatin1String(CampoFckjAMano));
+        !aMano.isUndefined()) {
+        if (!aMano.isBool())
+            return Falla(enArchivo.arg(archivo, Comillas(QLatin1String(CampoFckjAMano))) +
+                         QStringLiteral("no es true ni false."));
+        textos.FckjAMano = aMano.toBool();
+    }
     return textos;
 }
 

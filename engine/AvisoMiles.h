@@ -10,6 +10,8 @@
 
 namespace pretensado {
 
+inline constexpr std::string_view TituloAvisoMiles = "Advertencia";
+
 // The entries in kN·m, whose values run to thousands.
 constexpr bool EsMomento(Entrada e) {
     return Definir(e).Unidad == "KN·m";

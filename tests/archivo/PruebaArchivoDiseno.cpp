@@ -27,6 +27,7 @@ namespace {
 constexpr char EjemploPorDefecto[] = R"({
     "ChkCemento": true,
     "Cmbfck": "40",
+    "FckjAMano": false,
     "TxtDia": "8",
     "TxtInerc": "0.086",
     "TxtM1": "900",
