@@ -99,7 +99,12 @@ std::vector<CasoIdaVuelta> CasosIdaVuelta() {
              t.Txtcsup = "0,199";
              t.Txte0 = ".5";
          })},
-        {"FckjEscritoAMano", Con([](TextosDiseno& t) { t.Txtfckj = "31.5"; })},
+        {"FckjEscritoAMano", Con([](TextosDiseno& t) {
+             t.Txtfckj = "31.5";
+             t.FckjAMano = true;
+         })},
+        // A file from before the key: it comes back without it.
+        {"SinDecirSiFckjEsAMano", Con([](TextosDiseno& t) { t.FckjAMano.reset(); })},
         {"SinCementoRapido", Con([](TextosDiseno& t) {
              t.ChkCemento = false;
              t.TxtDia = "28";
@@ -249,8 +254,8 @@ std::vector<CasoMalo> CasosMalos() {
          Texto("El archivo «d.pretensado» no es texto UTF-8 válido") + NoEsDiseno},
         {"TextoSinJson", "TxtM1=900\n", json(1)},
         {"MitadDeUnDiseno", ejemplo.left(ejemplo.size() / 2), json(9)},
-        {"ComaQueSobra", QByteArray(ejemplo).replace("\"1750\",", "\"1750\",,"), json(7)},
-        {"BasuraAlFinal", ejemplo + "x", json(17)},
+        {"ComaQueSobra", QByteArray(ejemplo).replace("\"1750\",", "\"1750\",,"), json(8)},
+        {"BasuraAlFinal", ejemplo + "x", json(18)},
         {"OtroDocumentoJson", R"({"name": "paquete", "version": 1})", otroDocumento},
         {"Lista", "[1, 2, 3]", otroDocumento},
         {"OtroFormato",
@@ -280,6 +285,8 @@ std::vector<CasoMalo> CasosMalos() {
          CampoMalo("ChkCemento", "no es true ni false.")},
         {"SinCemento", Documento([](QJsonObject& o) { o.remove("ChkCemento"); }),
          FaltaCampo("ChkCemento")},
+        {"FckjAManoTexto", Documento([](QJsonObject& o) { o.insert("FckjAMano", "false"); }),
+         CampoMalo("FckjAMano", "no es true ni false.")},
     };
     const char* campos[] = {"TxtM1",   "TxtMkfrec", "Cmbfck",  "TxtDia",   "Txtfckj", "Txtvsup",
                             "Txtvinf", "Txtcsup",   "Txtcinf", "TxtInerc", "Txte0"};
