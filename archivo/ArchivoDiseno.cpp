@@ -43,6 +43,8 @@ std::vector<CampoTexto> HacerCamposTexto() {
 }
 const std::vector<CampoTexto> CamposTexto = HacerCamposTexto();
 const QString CampoCemento = QString::fromUtf8(Definir(Entrada::ChkCemento).Control.data());
+// Optional: whether Txtfckj was typed by hand; a file without it is read as before.
+constexpr char CampoFckjAMano[] = "FckjAMano";
 constexpr char ClaveFormato[] = "formato";
 constexpr char ClaveVersion[] = "version";
 
@@ -318,6 +320,8 @@ QByteArray DisenoABytes(const TextosDiseno& textos) {
     for (const CampoTexto& campo : CamposTexto)
         objeto.insert(campo.nombre, textos.*campo.texto);
     objeto.insert(CampoCemento, textos.ChkCemento);
+    if (textos.FckjAMano)
+        objeto.insert(QLatin1String(CampoFckjAMano), *textos.FckjAMano);
     // Every U+FEFF as its escape, which the reader keeps; no other character needs one.
     return ConMarcasEscapadas(QJsonDocument(objeto).toJson(QJsonDocument::Indented), 0);
 }
@@ -390,6 +394,13 @@ Esperado<TextosDiseno> DisenoDeBytes(const QByteArray& bytes, const QString& nom
         return Falla(enArchivo.arg(archivo, Comillas(cemento)) +
                      QStringLiteral("no es true ni false."));
     textos.ChkCemento = caja.toBool();
+    if (const QJsonValue aMano = objeto.value(QLatin1String(CampoFckjAMano));
+        !aMano.isUndefined()) {
+        if (!aMano.isBool())
+            return Falla(enArchivo.arg(archivo, Comillas(QLatin1String(CampoFckjAMano))) +
+                         QStringLiteral("no es true ni false."));
+        textos.FckjAMano = aMano.toBool();
+    }
     return textos;
 }
 

@@ -58,6 +58,9 @@ template <typename Texto> struct TextosFormulario {
     Texto Txtcinf;
     Texto TxtInerc;
     Texto Txte0;
+    // Whether Txtfckj was typed by hand rather than worked out; unknown for a design saved
+    // before this was recorded.
+    std::optional<bool> FckjAMano = {};
 
     bool operator==(const TextosFormulario&) const = default;
 };

@@ -425,6 +425,10 @@ template <typename T> std::optional<std::string> PantallaReleido(T valor, int de
 
 } // namespace
 
+std::optional<std::string> TextoNormalizado(std::string_view texto) {
+    return Normalizar(texto);
+}
+
 std::optional<float> LeerNumero(std::string_view texto) {
     return Leer<float>(texto, true).valor;
 }

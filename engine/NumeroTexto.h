@@ -17,6 +17,10 @@ namespace pretensado {
 // line break inside, digit grouping, inf, nan, a value beyond float range) is no number.
 std::optional<float> LeerNumero(std::string_view texto);
 
+// The text as the number entry sees it before reading: the paste made plain and the blanks and
+// line breaks at its ends taken away; nothing when a line break is left inside.
+std::optional<std::string> TextoNormalizado(std::string_view texto);
+
 // A text in the comma format as a double, without turning a "." into the comma (the strength list).
 std::optional<double> LeerNumeroComa(std::string_view texto);
 

@@ -9,6 +9,7 @@
 #include "Ventanas.h"
 
 #include <QMdiArea>
+#include <QScopeGuard>
 
 namespace pretensado {
 
@@ -43,7 +44,18 @@ FrmResultados& CalculoPretensado::Resultados() {
 }
 
 void CalculoPretensado::Calcular() {
+    if (calculando_)
+        return;
+    calculando_ = true;
+    const auto fin = qScopeGuard([this] { calculando_ = false; });
     emit CalculoEmpezado();
+    // No box of this run stands over the last one's numbers and diagram, which would read as
+    // the answer to the new entries.
+    dibujado_.reset();
+    if (frmResultados_)
+        frmResultados_->Vaciar();
+    if (!frmDatos_->ConfirmarMiles())
+        return;
     // The strength on the tensioning day of the entries on screen, before anything is read.
     const ModoFckj modo = frmDatos_->ModoFckjAlCalcular();
     if (modo == ModoFckj::Conservar)
@@ -98,6 +110,9 @@ void CalculoPretensado::MostrarFallo(const Fallo& fallo) {
 }
 
 void CalculoPretensado::MostrarLectura(double x, double) {
+    // An area cleared by a calculation that did not end has no scale to read.
+    if (!dibujado_)
+        return;
     const std::string e0 = frmDatos_->TextoE0().toStdString();
     Resultados().EscribirLectura(LeerCursor(x, escala_, e0));
     Resultados().Grafico().PonerMarcador(PuntoMarcador(x, escala_, e0));

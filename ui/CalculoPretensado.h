@@ -64,6 +64,8 @@ private:
     EscalaGrafico escala_;
     // The design of the last complete drawing, whose results are resultado_.
     std::optional<DatosDiseno> dibujado_;
+    // A calculation is running: a key typed ahead while its box is open starts no second one.
+    bool calculando_ = false;
     FrmDatos* frmDatos_ = nullptr;
     FrmResultados* frmResultados_ = nullptr;
 };

@@ -73,6 +73,9 @@ bool DocumentoDiseno::AbrirRuta(const QString& ruta) {
     archivo_ = DisenoEnArchivo{QFileInfo(ruta).absoluteFilePath(), *leido};
     ultimaCarpeta_ = QFileInfo(ruta).absolutePath();
     datos_.PonerDiseno(*leido);
+    // A file that does not say whether its fck,j was typed by hand: as the form has taken it.
+    if (!leido->FckjAMano)
+        archivo_->Textos.FckjAMano = datos_.Diseno().FckjAMano;
     ActualizarTitulo();
     return true;
 }

@@ -2,10 +2,12 @@
 #include "FrmDatos.h"
 
 #include "Aritmetica.h"
+#include "AvisoMiles.h"
 #include "Calculos.h"
 #include "Mensajes.h"
 #include "Texto.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -201,18 +203,18 @@ std::optional<Fallo> FrmDatos::PonerFckj(const ResultadoFckj& r, bool conservarT
     falloFckj_ = r.Error;
     if (conservarTexto)
         txtfckj_->setText(escrito);
+    // Whether the strength is typed by hand is part of the design, and may have changed.
+    emit DisenoCambiado();
     return r.Error;
 }
 
 ModoFckj FrmDatos::ModoFckjAlCalcular() const {
-    const bool iguales = Entradas() == fckjDe_;
-    if (iguales && (falloFckj_ || txtfckj_->text() == fckjCalculado_))
+    // The same entries give the same strength: a text typed by hand stays, by every path.
+    if (Entradas() == fckjDe_)
         return ModoFckj::Conservar;
-    // From the day field Calculate leaves it, as a click on Calcular does: the day is evaluated.
+    // From a changed day field Calculate leaves it, as a click on Calcular does.
     if (txtDia_->hasFocus())
         return ModoFckj::Calcular;
-    if (iguales)
-        return ModoFckj::Conservar;
     return txtfckj_->text() != fckjCalculado_ ? ModoFckj::ConservarTexto : ModoFckj::Calcular;
 }
 
@@ -233,6 +235,19 @@ void FrmDatos::SalirDelDia(Qt::FocusReason razon) {
     // Leaving the day field, not the window or into a menu, evaluates it, edited or not.
     if (MueveElFoco() || razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason ||
         razon == Qt::MenuBarFocusReason)
+        return;
+    // Only a move to another control of the form leaves the field: a click on the form's
+    // background gives the focus straight back to it.
+    QWidget* nuevo = QApplication::focusWidget();
+    if (!nuevo || nuevo == &Interior() || !Interior().isAncestorOf(nuevo))
+        return;
+    // A click on Calcular works the day out in its calculation, once the click is done: a box
+    // shown while the button is pressed would take the release, and the click with it. A day
+    // that is no number is told at once, as the calculation would stop at it.
+    if (nuevo == cmdCalcular_ && razon == Qt::MouseFocusReason && !falloFckj_)
+        return;
+    // The same entries give the same strength: a text typed by hand stays.
+    if (Entradas() == fckjDe_ && !falloFckj_)
         return;
     // A day that is no number: its message names the field, and the focus goes back to it once
     // the move that left it is over (a box shown meanwhile must not see it left twice).
@@ -261,6 +276,7 @@ TextosDiseno FrmDatos::Diseno() const {
             d.*TextoFormulario<QString>[i] = CampoDe(EntradaNumero(i)).text();
     d.Cmbfck = cmbfck_->currentText();
     d.ChkCemento = chkCemento_->isChecked();
+    d.FckjAMano = txtfckj_->text() != fckjCalculado_;
     return d;
 }
 
@@ -273,10 +289,29 @@ void FrmDatos::PonerDiseno(const TextosDiseno& diseno) {
     cmbfck_->setEditText(diseno.Cmbfck);
     chkCemento_->setChecked(diseno.ChkCemento);
     // Nothing on screen is the user's yet: the strength follows the entries, then the design's
-    // own text stands where it differs.
+    // own text stands where it was typed by hand (where it differs, when the design does not say).
     txtfckj_->setText(fckjCalculado_);
     FckjAlDia();
-    txtfckj_->setText(diseno.Txtfckj);
+    if (diseno.FckjAMano.value_or(true))
+        txtfckj_->setText(diseno.Txtfckj);
+}
+
+bool FrmDatos::ConfirmarMiles() {
+    for (std::size_t i = 0; i < NumeroEntradas; ++i) {
+        const Entrada e = EntradaNumero(i);
+        if (!EsMomento(e))
+            continue;
+        const std::optional<std::string> aviso = AvisoMiles(e, CampoDe(e).text().toStdString());
+        if (!aviso)
+            continue;
+        if (mensajes_.Pregunta(Texto(TituloAvisoMiles),
+                               Texto(*aviso) +
+                                   QStringLiteral("\n\n¿Volver al campo para corregirlo?"))) {
+            EnfocarCampo(std::string(Definir(e).Control));
+            return false;
+        }
+    }
+    return true;
 }
 
 QString FrmDatos::TextoE0() const {

@@ -44,8 +44,9 @@ public:
     // The strength on the tensioning day for the entries on screen, before they are read: when
     // the strength list's text, the day's text or the box differ from those it was last worked
     // out from, it is worked out again as leaving the day field does (the warning, the day set
-    // to 9). A text typed into Txtfckj since its last computation is the user's and is kept,
-    // unless the focus is in the day field, which Calculate then leaves as a click does.
+    // to 9). A text typed into Txtfckj since its last computation is the user's and is kept
+    // while those entries are unchanged, however Calculate is started; with the focus in a
+    // changed day field Calculate leaves it as a click does.
     // The failure, already shown, when it cannot be worked out.
     std::optional<Fallo> FckjAlDia();
     // How Calculate takes the strength on the tensioning day, by the same rule; and the failure
@@ -56,12 +57,19 @@ public:
     // strength's text unless the text typed by hand is kept, or the failure, already shown.
     std::optional<Fallo> PonerFckj(const ResultadoFckj& r, bool conservarTexto);
 
-    // The design on the form: every text exactly as it stands, and the box.
+    // The design on the form: every text exactly as it stands, the box, and whether Txtfckj was
+    // typed by hand (its text is not the one last worked out).
     TextosDiseno Diseno() const;
     // Puts a design read back into the form: every text and the box, then the strength on the
-    // tensioning day worked out as leaving the day field does; where the design's Txtfckj
-    // differs from it, the design's text stays, as typed by hand.
+    // tensioning day worked out as leaving the day field does; the design's Txtfckj stays where it
+    // was typed by hand, or, in a design that does not say, where it differs from the one worked
+    // out.
     void PonerDiseno(const TextosDiseno& diseno);
+
+    // Before a calculation: each moment written as "1.750" is read as 1,75, and the user is asked
+    // whether to go back to it. False when the user goes back: the focus is then in that field with
+    // its text selected.
+    bool ConfirmarMiles();
 
     // Focuses the field of that object name with its whole text selected (TxtM1 when none).
     void EnfocarCampo(const std::string& control);

@@ -131,6 +131,17 @@ void FrmResultados::EscribirResultados(const TextosResultado& t) {
         Hijo<QLineEdit>(Interior(), r.Control.data()).setText(Texto(t.*r.Texto));
 }
 
+void FrmResultados::Vaciar() {
+    for (const DefinicionResultado& r : TablaResultados)
+        Hijo<QLineEdit>(Interior(), r.Control.data()).clear();
+    picGrafico_->Cls();
+    // The captions as designed.
+    for (const Control& c : Controles)
+        if (QLabel* lectura =
+                c.clase == Clase::Lectura ? &Hijo<QLabel>(Interior(), c.nombre) : nullptr)
+            lectura->setText(QString::fromUtf8(c.texto));
+}
+
 void FrmResultados::EscribirLectura(const LecturaCursor& lectura) {
     lblP_->setText(Texto(lectura.TextoP));
     lblPxe_->setText(Texto(lectura.TextoPxe));

@@ -30,6 +30,9 @@ public:
     PicGrafico& Grafico() { return *picGrafico_; }
     void EscribirResultados(const TextosResultado& textos);
     void EscribirLectura(const LecturaCursor& lectura);
+    // Empty result fields, a clear drawing area and the read-out's bare captions: nothing left
+    // from the last calculation.
+    void Vaciar();
 
 signals:
     void Volver();

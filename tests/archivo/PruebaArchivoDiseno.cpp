@@ -29,6 +29,7 @@ namespace {
 constexpr char EjemploPorDefecto[] = R"({
     "ChkCemento": true,
     "Cmbfck": "40",
+    "FckjAMano": false,
     "TxtDia": "8",
     "TxtInerc": "0.086",
     "TxtM1": "900",
@@ -106,7 +107,12 @@ std::vector<CasoIdaVuelta> CasosIdaVuelta() {
              t.Txtcsup = "0,199";
              t.Txte0 = ".5";
          })},
-        {"FckjEscritoAMano", Con([](TextosDiseno& t) { t.Txtfckj = "31.5"; })},
+        {"FckjEscritoAMano", Con([](TextosDiseno& t) {
+             t.Txtfckj = "31.5";
+             t.FckjAMano = true;
+         })},
+        // A file from before the key: it comes back without it.
+        {"SinDecirSiFckjEsAMano", Con([](TextosDiseno& t) { t.FckjAMano.reset(); })},
         {"SinCementoRapido", Con([](TextosDiseno& t) {
              t.ChkCemento = false;
              t.TxtDia = "28";
@@ -360,27 +366,27 @@ std::vector<CasoMalo> CasosMalos() {
          Texto("El archivo «d.pretensado» no es texto UTF-8 válido") + NoEsDiseno},
         {"TextoSinJson", "TxtM1=900\n", json(1)},
         {"MitadDeUnDiseno", ejemplo.left(ejemplo.size() / 2), json(9)},
-        {"ComaQueSobra", QByteArray(ejemplo).replace("\"1750\",", "\"1750\",,"), json(7)},
-        {"BasuraAlFinal", ejemplo + "x", json(17)},
+        {"ComaQueSobra", QByteArray(ejemplo).replace("\"1750\",", "\"1750\",,"), json(8)},
+        {"BasuraAlFinal", ejemplo + "x", json(18)},
         {"NumeroEnorme", QByteArray(ejemplo).replace("\"version\": 1", "\"version\": 1e999"),
-         jsonPorque("número demasiado grande o demasiado cercano a cero", 15)},
+         jsonPorque("número demasiado grande o demasiado cercano a cero", 16)},
         {"NumeroDiminutoEnUnaClaveDesconocida", conLinea(R"("comentario": [1, -2e-999])"),
-         jsonPorque("número demasiado grande o demasiado cercano a cero", 14)},
+         jsonPorque("número demasiado grande o demasiado cercano a cero", 15)},
         {"NumeroMalEscrito", QByteArray(ejemplo).replace("\"version\": 1", "\"version\": -"),
-         jsonPorque("número mal escrito", 15)},
+         jsonPorque("número mal escrito", 16)},
         {"EscapeMalEscrito", QByteArray(ejemplo).replace("\"900\"", "\"\\u90\""),
-         jsonPorque("secuencia de escape «\\u» mal escrita", 6)},
+         jsonPorque("secuencia de escape «\\u» mal escrita", 7)},
         {"AnidadoDemasiado",
          conLinea("\"comentario\": " + QByteArray(2000, '[') + QByteArray(2000, ']')),
-         jsonPorque("demasiados niveles de llaves o corchetes anidados", 14)},
-        {"ClaveRepetida", conLinea(R"("TxtM1": "111")"), repetida("TxtM1", "en las líneas 6 y 14")},
+         jsonPorque("demasiados niveles de llaves o corchetes anidados", 15)},
+        {"ClaveRepetida", conLinea(R"("TxtM1": "111")"), repetida("TxtM1", "en las líneas 7 y 15")},
         {"ClaveRepetidaConEscapes", conLinea(R"("Txt\u004d1": "111")"),
-         repetida("TxtM1", "en las líneas 6 y 14")},
+         repetida("TxtM1", "en las líneas 7 y 15")},
         {"ClaveRepetidaConOtroValor", conLinea(R"("ChkCemento": {"TxtM1": "900"})"),
-         repetida("ChkCemento", "en las líneas 2 y 14")},
+         repetida("ChkCemento", "en las líneas 2 y 15")},
         {"ClaveDesconocidaRepetida",
          conLinea(R"("comentario": "viga", "comentario": "puente \"}\" {")"),
-         repetida("comentario", "dos veces en la línea 14")},
+         repetida("comentario", "dos veces en la línea 15")},
         {"FormatoRepetido",
          QJsonDocument::fromJson(ejemplo)
              .toJson(QJsonDocument::Compact)
@@ -389,7 +395,7 @@ std::vector<CasoMalo> CasosMalos() {
         // A long key is cut in the message.
         {"ClaveLargaRepetida",
          conLinea(R"("k)" + QByteArray(99, 'k') + R"(": 1, "k)" + QByteArray(99, 'k') + R"(": 2)"),
-         repetida((QByteArray(40, 'k') + "…").constData(), "dos veces en la línea 14")},
+         repetida((QByteArray(40, 'k') + "…").constData(), "dos veces en la línea 15")},
         {"OtroDocumentoJson", R"({"name": "paquete", "version": 1})", otroDocumento},
         {"Lista", "[1, 2, 3]", otroDocumento},
         {"OtroFormato",
@@ -423,6 +429,8 @@ std::vector<CasoMalo> CasosMalos() {
          CampoMalo("ChkCemento", "no es true ni false.")},
         {"SinCemento", Documento([](QJsonObject& o) { o.remove("ChkCemento"); }),
          FaltaCampo("ChkCemento")},
+        {"FckjAManoTexto", Documento([](QJsonObject& o) { o.insert("FckjAMano", "false"); }),
+         CampoMalo("FckjAMano", "no es true ni false.")},
     };
     const char* campos[] = {"TxtM1",   "TxtMkfrec", "Cmbfck",  "TxtDia",   "Txtfckj", "Txtvsup",
                             "Txtvinf", "Txtcsup",   "Txtcinf", "TxtInerc", "Txte0"};

@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <algorithm>
 
 using namespace pretensado;
 
@@ -43,6 +45,10 @@ private slots:
     void campoQueNoConvierte();
     void falloTrasUnCalculoCompleto();
     void lecturaDelCursor();
+    void milesEnUnMomento_data();
+    void milesEnUnMomento();
+    void cajaSobreResultadosVacios();
+    void enterTecleadoDuranteLaCaja();
 
 private:
     QStringList TextosResultado() {
@@ -200,8 +206,11 @@ void PruebaCalculo::falloTrasUnCalculoCompleto() {
     QCOMPARE(programa->mensajes->avisos.size(), 1);
     QVERIFY(programa->Datos().isVisible());
     QCOMPARE(QApplication::focusWidget(), programa->Campo("Txtvsup"));
-    // The failed run neither overwrote the shown results nor the read-out's scale.
-    QCOMPARE(TextosResultado(), resultados);
+    // The failed run leaves no results of the last one, and keeps its scale.
+    QVERIFY(resultados != TextosResultado());
+    for (const QString& t : TextosResultado())
+        QVERIFY(t.isEmpty());
+    QVERIFY(programa->Resultados().Grafico().Dibujo().empty());
     QCOMPARE(programa->padre->Calculo().Escala().EscalaX, escala.EscalaX);
     QCOMPARE(programa->padre->Calculo().Escala().MargenX, escala.MargenX);
 }
@@ -226,13 +235,122 @@ void PruebaCalculo::lecturaDelCursor() {
     QTest::mouseMove(&grafico, izquierda + QPoint(0, 150));
     QCOMPARE(lblPxe->text(), QString("P·e: -25"));
 
-    // Further right the force grows; Back and Calculate keep the last read-out.
+    // Further right the force grows; Back keeps the last read-out, and a new drawing puts the
+    // bare captions back until the mouse moves.
     QTest::mouseMove(&grafico, izquierda + QPoint(200, 150));
     QVERIFY(lblP->text().startsWith("P:  "));
-    const QString lectura = lblP->text();
     programa->Control<QPushButton>(programa->Resultados(), "CmdVolver")->click();
+    QVERIFY(lblP->text().startsWith("P:  "));
+    programa->Campo("Txte0")->setText("0,8");
     programa->Calcular();
-    QCOMPARE(lblP->text(), lectura);
+    QCOMPARE(lblP->text(), QString("P:"));
+    QCOMPARE(lblPxe->text(), QString("P·e:"));
+}
+
+void PruebaCalculo::milesEnUnMomento_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("volver");
+    QTest::addColumn<QString>("pregunta"); // empty: none
+    const QString mkfrec = "«Mk,frec (KN·m)»: «1.750» se lee como 1,75 (el punto es la coma "
+                           "decimal). Para mil setecientos cincuenta escriba 1750.\n\n¿Volver al "
+                           "campo para corregirlo?";
+    QTest::newRow("Mk,frec, volver") << "TxtMkfrec"
+                                     << "1.750" << true << mkfrec;
+    QTest::newRow("Mk,frec, seguir") << "TxtMkfrec"
+                                     << "1.750" << false << mkfrec;
+    QTest::newRow("M1 entre blancos, seguir")
+        << "TxtM1"
+        << " 1.750 " << false
+        << "«M1 (KN·m)»: «1.750» se lee como 1,75 (el punto es la coma decimal). Para mil "
+           "setecientos cincuenta escriba 1750.\n\n¿Volver al campo para corregirlo?";
+    QTest::newRow("sin punto") << "TxtMkfrec"
+                               << "1750" << true << "";
+    QTest::newRow("no es un momento") << "Txte0"
+                                      << "0.500" << true << "";
+}
+
+// A moment written as "1.750" is read with the decimal comma, never silently: Calculate asks
+// whether to go back to the field, and going back calculates nothing.
+void PruebaCalculo::milesEnUnMomento() {
+    QFETCH(QString, control);
+    QFETCH(QString, texto);
+    QFETCH(bool, volver);
+    QFETCH(QString, pregunta);
+    QVERIFY(QTest::qWaitForWindowActive(programa->padre.get()));
+    QSignalSpy completos(&programa->padre->Calculo(), &CalculoPretensado::CalculoCompleto);
+    QLineEdit* campo = programa->Campo(qPrintable(control));
+    campo->setText(texto);
+    programa->mensajes->respuesta = volver;
+    programa->Calcular();
+
+    if (pregunta.isEmpty()) {
+        QVERIFY(programa->mensajes->preguntas.isEmpty());
+        QCOMPARE(completos.size(), 1);
+        return;
+    }
+    QCOMPARE(programa->mensajes->preguntas.size(), 1);
+    QCOMPARE(programa->mensajes->preguntas[0].first, QString("Advertencia"));
+    QCOMPARE(programa->mensajes->preguntas[0].second, pregunta);
+    if (volver) {
+        QCOMPARE(completos.size(), 0);
+        QVERIFY(programa->Datos().isVisible());
+        QCOMPARE(QApplication::focusWidget(), campo);
+        QCOMPARE(campo->selectedText(), texto);
+    } else {
+        QCOMPARE(completos.size(), 1);
+        QVERIFY(programa->Resultados().isVisible());
+        const float valor = control == "TxtM1" ? programa->padre->Calculo().Diseno().M1
+                                               : programa->padre->Calculo().Diseno().Mkfrec;
+        QCOMPARE(valor, 1.75f);
+    }
+}
+
+// When a calculation starts nothing of the last one is left on screen: the error box of a field
+// that does not convert stands over empty results, a clear area and bare read-out captions.
+void PruebaCalculo::cajaSobreResultadosVacios() {
+    programa->Calcular();
+    PicGrafico& grafico = programa->Resultados().Grafico();
+    QTest::mouseMove(&grafico, grafico.contentsRect().center());
+    auto* lblP = programa->Control<QLabel>(programa->Resultados(), "LblP");
+    auto* lblPxe = programa->Control<QLabel>(programa->Resultados(), "LblPxe");
+    QVERIFY(lblP->text() != "P:");
+    programa->Control<QPushButton>(programa->Resultados(), "CmdVolver")->click();
+    programa->Campo("TxtM1")->setText("abc");
+
+    bool visible = false, vacios = false, limpio = false, rotulos = false;
+    programa->mensajes->alAvisar = [&](const QString&, const QString&) {
+        visible = programa->Resultados().isVisible();
+        vacios =
+            std::all_of(std::begin(CamposResultado), std::end(CamposResultado),
+                        [&](const char* c) { return programa->Resultado(c)->text().isEmpty(); });
+        limpio = grafico.Dibujo().empty() && !grafico.Marcador();
+        rotulos = lblP->text() == "P:" && lblPxe->text() == "P·e:";
+    };
+    QTest::keyClick(programa->Campo("TxtM1"), Qt::Key_Return);
+    QCOMPARE(programa->mensajes->avisos.size(), 1);
+    QCOMPARE(programa->mensajes->avisos[0].first, QString("Error"));
+    QVERIFY(visible); // the window steps come first
+    QVERIFY(vacios);
+    QVERIFY(limpio);
+    QVERIFY(rotulos);
+}
+
+// An Enter typed while a box of the calculation is open starts no second calculation inside it.
+void PruebaCalculo::enterTecleadoDuranteLaCaja() {
+    QVERIFY(QTest::qWaitForWindowActive(programa->padre.get()));
+    QSignalSpy completos(&programa->padre->Calculo(), &CalculoPretensado::CalculoCompleto);
+    QLineEdit* dia = programa->Campo("TxtDia");
+    dia->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(dia, "30");
+    programa->mensajes->alAvisar = [&](const QString&, const QString&) {
+        if (programa->mensajes->avisos.size() == 1)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    };
+    QTest::keyClick(dia, Qt::Key_Return);
+    QCOMPARE(programa->mensajes->avisos.size(), 1);
+    QCOMPARE(completos.size(), 1);
+    QVERIFY(programa->Resultados().isVisible());
 }
 
 QTEST_MAIN(PruebaCalculo)

@@ -98,6 +98,7 @@ private slots:
     void lineaDeOrdenes_data();
     void lineaDeOrdenes();
     void diaFueraDeRangoAlAbrir();
+    void diaEscritoSinSalirAlGuardar();
     void guardarConElDialogoReal_data();
     void guardarConElDialogoReal();
     void abrirConElDialogoReal();
@@ -147,6 +148,7 @@ TextosDiseno PruebaDocumento::Leer() {
         t.*texto = Campo(campo)->text();
     t.Cmbfck = programa->Control<QComboBox>(programa->Datos(), "Cmbfck")->currentText();
     t.ChkCemento = programa->Control<QCheckBox>(programa->Datos(), "ChkCemento")->isChecked();
+    t.FckjAMano = programa->Datos().Diseno().FckjAMano;
     return t;
 }
 
@@ -172,7 +174,8 @@ void PruebaDocumento::idaYVuelta_data() {
                           .Txtcsup = "0,199",
                           .Txtcinf = "0.199",
                           .TxtInerc = "0,086",
-                          .Txte0 = "0,5"};
+                          .Txte0 = "0,5",
+                          .FckjAMano = true};
     QTest::newRow("comas y puntos, sin cemento rápido") << comas;
     TextosDiseno raros = {.TxtM1 = "",
                           .TxtMkfrec = "  1750 ",
@@ -185,10 +188,12 @@ void PruebaDocumento::idaYVuelta_data() {
                           .Txtcsup = "1e5",
                           .Txtcinf = "-0.199",
                           .TxtInerc = "{\"version\": 2}",
-                          .Txte0 = "0.5\t"};
+                          .Txte0 = "0.5\t",
+                          .FckjAMano = true};
     QTest::newRow("textos raros, vacío y fck fuera de la lista") << raros;
     TextosDiseno aMano = PorDefecto();
     aMano.Txtfckj = "31";
+    aMano.FckjAMano = true;
     QTest::newRow("fck,j escrito a mano") << aMano;
 }
 
@@ -582,6 +587,7 @@ void PruebaDocumento::lineaDeOrdenes() {
     TextosDiseno viga = PorDefecto();
     viga.Txte0 = "0,45";
     viga.Txtfckj = "30";
+    viga.FckjAMano = true;
     QVERIFY(Escribir(Ruta("viga.pretensado"), DisenoABytes(viga)));
     QVERIFY(Escribir(Ruta("malo.pretensado"), "{ \"formato\": "));
 
@@ -616,6 +622,7 @@ void PruebaDocumento::diaFueraDeRangoAlAbrir() {
     // The day is checked as when it is left: warned about and set to 9, a change to keep.
     TextosDiseno viga = PorDefecto();
     viga.TxtDia = "30";
+    viga.FckjAMano.reset(); // a file that does not say whether fck,j was typed by hand
     QVERIFY(Escribir(Ruta("viga.pretensado"), DisenoABytes(viga)));
     programa->padre->Documento().AbrirRuta(Ruta("viga.pretensado"));
     QCOMPARE(programa->mensajes->avisos.size(), 1);
@@ -628,6 +635,30 @@ void PruebaDocumento::diaFueraDeRangoAlAbrir() {
 }
 
 // --- The real dialogs ------------------------------------------------------------------------
+
+// A day typed but not left when the design is saved: the file holds the texts as typed, and
+// opened again the strength follows its day, since it was not typed by hand.
+void PruebaDocumento::diaEscritoSinSalirAlGuardar() {
+    QLineEdit* dia = Campo("TxtDia");
+    dia->setFocus(Qt::TabFocusReason);
+    dia->selectAll();
+    QTest::keyClicks(dia, "3");
+    programa->dialogos->rutaGuardar = Ruta("viga.pretensado");
+    Tecla(Qt::CTRL | Qt::Key_S);
+    QCOMPARE(Campo("Txtfckj")->text(), QString("30,48"));
+    TextosDiseno guardado = PorDefecto();
+    guardado.TxtDia = "3";
+    QCOMPARE(Bytes(Ruta("viga.pretensado")), DisenoABytes(guardado));
+
+    Arrancar();
+    programa->dialogos->rutaAbrir = Ruta("viga.pretensado");
+    Tecla(Qt::CTRL | Qt::Key_O);
+    QCOMPARE(Campo("TxtDia")->text(), QString("3"));
+    QCOMPARE(Campo("Txtfckj")->text(), QString("22"));
+    programa->Calcular();
+    QCOMPARE(programa->padre->Calculo().Diseno().fckj, 22.0f);
+    QVERIFY(programa->mensajes->avisos.isEmpty());
+}
 
 void PruebaDocumento::guardarConElDialogoReal_data() {
     QTest::addColumn<bool>("existe");

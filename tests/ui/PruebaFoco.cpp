@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 
 using namespace pretensado;
 
@@ -33,6 +34,8 @@ private slots:
     void ponerDiseno_data();
     void ponerDiseno();
     void ventanaActivadaDeNuevoNoSelecciona();
+    void clicEnElFondoNoSaleDelDia_data();
+    void clicEnElFondoNoSaleDelDia();
     void cerrarDatos_data();
     void cerrarDatos();
     void cerrarResultadosVuelve();
@@ -201,8 +204,8 @@ void PruebaFoco::fckjEscritoAManoSeConserva() {
     QCOMPARE(programa->Resultado("TxtP12")->text(), QString::fromStdString(calculo->Textos.TxtP12));
 }
 
-// From the day field a click on Calcular leaves it and works the day out; Enter and the access key
-// do the same, so a strength typed by hand gives the same results by every path.
+// From the day field, unchanged, a click on Calcular, Enter and the access key keep a strength
+// typed by hand: the same results by every path.
 void PruebaFoco::fckjEscritoAManoDesdeElDia_data() {
     QTest::addColumn<int>("camino");
     QTest::newRow("clic") << 0;
@@ -223,35 +226,48 @@ void PruebaFoco::fckjEscritoAManoDesdeElDia() {
     else
         QTest::keyClick(dia, Qt::Key_C, Qt::AltModifier);
     QTRY_VERIFY(programa->Resultados().isVisible());
-    QCOMPARE(programa->Campo("Txtfckj")->text(), QString("30,48"));
-    QCOMPARE(programa->Resultado("TxtP12")->text(), QString("5987,39"));
+    QCOMPARE(programa->Campo("Txtfckj")->text(), QString("35"));
+    QCOMPARE(programa->padre->Calculo().Diseno().fckj, 35.0f);
+    const Esperado<Calculo> calculo = CalcularResultados(*LeerDatos(programa->Datos().Textos()));
+    QCOMPARE(programa->Resultado("TxtP12")->text(), QString::fromStdString(calculo->Textos.TxtP12));
+    QVERIFY(programa->mensajes->avisos.isEmpty());
 }
 
 void PruebaFoco::ponerDiseno_data() {
     QTest::addColumn<QString>("dia");
     QTest::addColumn<QString>("fckj");
+    QTest::addColumn<int>("aMano"); // the design's word on Txtfckj: 1 by hand, 0 not, -1 none
     QTest::addColumn<QString>("diaDespues");
     QTest::addColumn<QString>("fckjDespues");
     QTest::addColumn<int>("avisos");
     QTest::newRow("el del día") << "7"
-                                << "30"
-                                << "7"
+                                << "30" << 0 << "7"
                                 << "30" << 0;
     QTest::newRow("escrito a mano") << "7"
-                                    << "29"
-                                    << "7"
+                                    << "29" << 1 << "7"
                                     << "29" << 0;
     QTest::newRow("día fuera de plazo") << "30"
-                                        << "30,95"
-                                        << "9"
+                                        << "30,95" << 0 << "9"
                                         << "30,95" << 1;
+    // Saved with a day typed but not left: the strength shown was another day's.
+    QTest::newRow("día escrito sin salir") << "3"
+                                           << "30,48" << 0 << "3"
+                                           << "22" << 0;
+    // A design that does not say: its text stands where it differs.
+    QTest::newRow("sin decir, distinto") << "7"
+                                         << "29" << -1 << "7"
+                                         << "29" << 0;
+    QTest::newRow("sin decir, el del día") << "7"
+                                           << "30" << -1 << "7"
+                                           << "30" << 0;
 }
 
 // A design put into the form as a whole: the strength follows its entries as leaving the day
-// field does, and its own text stands where it differs.
+// field does, and its own text stands where it was typed by hand.
 void PruebaFoco::ponerDiseno() {
     QFETCH(QString, dia);
     QFETCH(QString, fckj);
+    QFETCH(int, aMano);
     QFETCH(QString, diaDespues);
     QFETCH(QString, fckjDespues);
     QFETCH(int, avisos);
@@ -259,6 +275,7 @@ void PruebaFoco::ponerDiseno() {
     diseno.TxtM1 = "950";
     diseno.TxtDia = dia;
     diseno.Txtfckj = fckj;
+    diseno.FckjAMano = aMano < 0 ? std::nullopt : std::optional<bool>(aMano == 1);
     programa->Datos().PonerDiseno(diseno);
 
     QCOMPARE(programa->mensajes->avisos.size(), avisos);
@@ -285,6 +302,33 @@ void PruebaFoco::ventanaActivadaDeNuevoNoSelecciona() {
     QCOMPARE(QApplication::focusWidget(), campo);
     QVERIFY(!campo->hasSelectedText());
     QCOMPARE(campo->cursorPosition(), 2);
+}
+
+void PruebaFoco::clicEnElFondoNoSaleDelDia_data() {
+    QTest::addColumn<Qt::MouseButton>("boton");
+    QTest::newRow("izquierdo") << Qt::LeftButton;
+    QTest::newRow("derecho") << Qt::RightButton;
+}
+
+// A click on the form's background gives the focus straight back to the day field: the day is
+// not left, so it is not evaluated.
+void PruebaFoco::clicEnElFondoNoSaleDelDia() {
+    QFETCH(Qt::MouseButton, boton);
+    QLineEdit* dia = programa->Campo("TxtDia");
+    dia->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(dia, "30");
+    auto* fondo = programa->Control(programa->Datos(), "FrmDatosInterior");
+    QVERIFY(fondo);
+    // The context menu of a right click is closed once it is up.
+    QTimer::singleShot(100, [] {
+        if (QWidget* menu = QApplication::activePopupWidget())
+            menu->close();
+    });
+    QTest::mouseClick(fondo, boton, {}, QPoint(4, 4));
+    QTest::qWait(150);
+    QVERIFY(programa->mensajes->avisos.isEmpty());
+    QCOMPARE(dia->text(), QString("30"));
+    QCOMPARE(QApplication::focusWidget(), dia);
 }
 
 void PruebaFoco::cerrarDatos_data() {

@@ -32,7 +32,7 @@ private slots:
 
     void fckjAlSalirDelDia_data();
     void fckjAlSalirDelDia();
-    void salirDelDiaSinEditarRecalcula();
+    void salirDelDiaSinCambiosConservaFckj();
     void escribirEnElDiaNoRecalcula();
     void calcularTrasCambiosSinSuEvento_data();
     void calcularTrasCambiosSinSuEvento();
@@ -42,6 +42,7 @@ private slots:
     void rotuloDeLaCasillaEnSuCaja();
     void elegirDeLaLista();
     void advertenciaConLaCajaReal();
+    void clicEnCalcularConLaCajaReal();
 
     void seleccionAlEntrar_data();
     void seleccionAlEntrar();
@@ -321,13 +322,15 @@ void PruebaFrmDatos::pegarTextoLargo() {
     }
 }
 
-void PruebaFrmDatos::salirDelDiaSinEditarRecalcula() {
+// Leaving the day field with the entries unchanged gives the same strength: one typed by hand
+// stays.
+void PruebaFrmDatos::salirDelDiaSinCambiosConservaFckj() {
     QVERIFY(QTest::qWaitForWindowActive(programa->padre.get()));
     programa->Campo("Txtfckj")->setText("viejo");
     QLineEdit* dia = programa->Campo("TxtDia");
     dia->setFocus(Qt::TabFocusReason);
     QTest::keyClick(dia, Qt::Key_Tab);
-    QCOMPARE(programa->Campo("Txtfckj")->text(), QString("30,48"));
+    QCOMPARE(programa->Campo("Txtfckj")->text(), QString("viejo"));
 }
 
 void PruebaFrmDatos::escribirEnElDiaNoRecalcula() {
@@ -439,6 +442,36 @@ void PruebaFrmDatos::advertenciaConLaCajaReal() {
     QCOMPARE(caja.rotulos[QMessageBox::Ok], QString("Aceptar"));
     QCOMPARE(dia->text(), QString("9"));
     QCOMPARE(padre.findChild<QLineEdit*>("Txtfckj")->text(), QString("30,95"));
+}
+
+// A day out of range typed and a click on Calcular, with the real box: the warning once, then
+// the calculation goes on.
+void PruebaFrmDatos::clicEnCalcularConLaCajaReal() {
+    programa.reset();
+    FrmPadre padre;
+    padre.show();
+    QVERIFY(QTest::qWaitForWindowActive(&padre));
+    auto* dia = padre.findChild<QLineEdit*>("TxtDia");
+    dia->setFocus(Qt::TabFocusReason);
+    dia->selectAll();
+    QTest::keyClicks(dia, "30");
+    auto* calcular = padre.findChild<QPushButton*>("CmdCalcular");
+
+    CajaVista caja;
+    AlAbrirseLaCaja(caja, QMessageBox::Ok);
+    // Through the window, as the platform delivers a click, so that a modal box blocks it.
+    const QPoint centro = calcular->mapTo(&padre, calcular->rect().center());
+    QTest::mouseClick(padre.windowHandle(), Qt::LeftButton, {}, centro);
+    QTRY_VERIFY(caja.vista);
+    QVERIFY(caja.cerrada);
+    QCOMPARE(caja.texto, QString("El día de tesado ha de estar entre 3 y 28 días"));
+    QCOMPARE(dia->text(), QString("9"));
+    QTRY_VERIFY(padre.findChild<FrmResultados*>() &&
+                padre.findChild<FrmResultados*>()->isVisible());
+    const Esperado<Calculo> calculo =
+        CalcularResultados(*LeerDatos(padre.Calculo().Datos().Textos()));
+    QCOMPARE(padre.findChild<QLineEdit*>("TxtP12")->text(),
+             QString::fromStdString(calculo->Textos.TxtP12));
 }
 
 void PruebaFrmDatos::seleccionAlEntrar_data() {

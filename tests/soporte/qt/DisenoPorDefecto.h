@@ -1,5 +1,5 @@
 // The data form's entries at start as a design file's record: the defaults' texts, day "8" and
-// the rapid-hardening box ticked.
+// the rapid-hardening box ticked, fck,j as worked out.
 #pragma once
 
 #include "ArchivoDiseno.h"
@@ -23,7 +23,8 @@ inline TextosDiseno DisenoPorDefecto() {
                         .Txtcsup = q(t.Txtcsup),
                         .Txtcinf = q(t.Txtcinf),
                         .TxtInerc = q(t.TxtInerc),
-                        .Txte0 = q(t.Txte0)};
+                        .Txte0 = q(t.Txte0),
+                        .FckjAMano = false};
 }
 
 } // namespace pretensado::prueba
