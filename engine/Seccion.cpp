@@ -85,9 +85,10 @@ bool Dentro(const Anillo& r, Punto p) {
     return dentro;
 }
 
-// The three shoelace sums of a ring: Σa, Σ(y_i + y_{i+1})·a and Σ(y_i² + y_i·y_{i+1} + y_{i+1}²)·a.
+// The shoelace sums of a ring: Σa, Σ(x_i + x_{i+1})·a, Σ(y_i + y_{i+1})·a and Σ(y_i² + y_i·y_{i+1}
+// + y_{i+1}²)·a.
 struct Sumas {
-    double a = 0, ay = 0, ayy = 0;
+    double a = 0, ax = 0, ay = 0, ayy = 0;
 };
 
 Sumas SumasDe(const Anillo& r) {
@@ -96,6 +97,7 @@ Sumas SumasDe(const Anillo& r) {
         const Punto p = r[i], q = r[(i + 1) % r.size()];
         const double a = p.x * q.y - q.x * p.y;
         s.a += a;
+        s.ax += (p.x + q.x) * a;
         s.ay += (p.y + q.y) * a;
         s.ayy += (p.y * p.y + p.y * q.y + q.y * q.y) * a;
     }
@@ -186,6 +188,7 @@ Esperado<PropiedadesSeccion> CalcularSeccion(const Contorno& contorno) {
         // The outline adds, the holes take away, whatever way round each was typed.
         const double signo = (s.a > 0) == (k == 0) ? 1.0 : -1.0;
         total.a += signo * s.a;
+        total.ax += signo * s.ax;
         total.ay += signo * s.ay;
         total.ayy += signo * s.ayy;
     }
@@ -199,6 +202,7 @@ Esperado<PropiedadesSeccion> CalcularSeccion(const Contorno& contorno) {
         return Fallo{"La sección no tiene área ni inercia.", ""};
     p.cinf = p.I / (p.A * p.vsup);
     p.csup = p.I / (p.A * p.vinf);
+    p.xg = origen.x + total.ax / (3 * total.a);
     p.yg = origen.y + yg;
     p.ymin = origen.y + ymin;
     p.ymax = origen.y + ymax;
@@ -212,6 +216,18 @@ Esperado<double> ExcentricidadMaxima(const PropiedadesSeccion& p, double recubri
                          Numero(canto) + " m).",
                      "r"};
     return p.vinf - recubrimiento;
+}
+
+std::vector<TextoGeometria> TextosGeometria(const PropiedadesSeccion& p, std::optional<double> e0) {
+    const auto texto = [](double v) { return TextoMasCorto(static_cast<float>(v)); };
+    std::vector<TextoGeometria> textos = {
+        {Entrada::Txtvsup, texto(p.vsup)}, {Entrada::Txtvinf, texto(p.vinf)},
+        {Entrada::Txtcsup, texto(p.csup)}, {Entrada::Txtcinf, texto(p.cinf)},
+        {Entrada::TxtInerc, texto(p.I)},
+    };
+    if (e0)
+        textos.push_back({Entrada::Txte0, texto(*e0)});
+    return textos;
 }
 
 // ---------------------------------------------------------------------------------------------

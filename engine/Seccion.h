@@ -2,6 +2,7 @@
 // the texts they are read from, the standard girders, and the properties the data form takes.
 #pragma once
 
+#include "Entradas.h"
 #include "Esperado.h"
 
 #include <optional>
@@ -27,8 +28,9 @@ using Contorno = std::vector<Anillo>;
 
 // What the data form takes from a section, in metres and m⁴, with the area and the centroid.
 struct PropiedadesSeccion {
-    double A = 0;    // area, m²
-    double yg = 0;   // height of the centroid, in the coordinates of the vertices
+    double A = 0;  // area, m²
+    double xg = 0; // the centroid, in the coordinates of the vertices
+    double yg = 0;
     double ymin = 0; // the bottom fibre
     double ymax = 0; // the top fibre
     double I = 0;    // second moment about the horizontal axis through the centroid, m⁴
@@ -47,6 +49,15 @@ Esperado<PropiedadesSeccion> CalcularSeccion(const Contorno& contorno);
 // The largest eccentricity for a tendon whose centroid lies recubrimiento above the bottom fibre:
 // vinf − r. Refused when r is negative or not below the depth.
 Esperado<double> ExcentricidadMaxima(const PropiedadesSeccion& p, double recubrimiento);
+
+// The data form's geometry fields as a section fills them: each value rounded to single precision
+// and written as the shortest text that reads back as it, with the decimal point; Txte0 only with
+// an eccentricity.
+struct TextoGeometria {
+    Entrada Campo;
+    std::string Texto;
+};
+std::vector<TextoGeometria> TextosGeometria(const PropiedadesSeccion& p, std::optional<double> e0);
 
 // The kinds of section, in the order of the form's list.
 enum class TipoSeccion { Rectangular, T, TInvertida, DobleT, Cajon, Poligono, Catalogo };

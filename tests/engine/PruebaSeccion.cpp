@@ -168,6 +168,27 @@ INSTANTIATE_TEST_SUITE_P(
             "otro hueco"},
         CasoSeccionRechazada{"no_es_numero", {{{0, 0}, {NAN, 0}, {0, 1}}}, "no es un número"}));
 
+TEST(Seccion, ElCentroideEnXEstaEnElEje) {
+    const auto p = CalcularSeccion(Rect(2, 0, 1, 3));
+    ASSERT_TRUE(p);
+    Cerca(p->xg, 2.5, "xg");
+}
+
+TEST(Seccion, LosTextosSonLosMasCortosDelFloat) {
+    const auto p = CalcularSeccion(Rect(0, 0, 0.6, 1.2));
+    ASSERT_TRUE(p);
+    const auto textos = TextosGeometria(*p, 0.5);
+    ASSERT_EQ(textos.size(), 6u);
+    const std::pair<Entrada, const char*> esperados[] = {
+        {Entrada::Txtvsup, "0.6"}, {Entrada::Txtvinf, "0.6"},     {Entrada::Txtcsup, "0.2"},
+        {Entrada::Txtcinf, "0.2"}, {Entrada::TxtInerc, "0.0864"}, {Entrada::Txte0, "0.5"}};
+    for (std::size_t i = 0; i < textos.size(); ++i) {
+        EXPECT_EQ(textos[i].Campo, esperados[i].first);
+        EXPECT_EQ(textos[i].Texto, esperados[i].second);
+    }
+    EXPECT_EQ(TextosGeometria(*p, std::nullopt).size(), 5u);
+}
+
 TEST(Excentricidad, EsVinfMenosElRecubrimiento) {
     const auto p = CalcularSeccion(Rect(0, 0, 0.4, 1.2));
     ASSERT_TRUE(p);
