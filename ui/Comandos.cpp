@@ -112,12 +112,12 @@ void Comandos::AnadirAFormulario(QWidget& formulario) {
         accion->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         formulario.addAction(accion);
         connect(accion, &QAction::triggered, datos, [datos] { EditarSeccion(*datos); });
-        auto& marco = const_cast<QGroupBox&>(datos->FraGeometria());
-        auto* separador = new QAction(&marco);
+        auto* marco = datos->findChild<QGroupBox*>("FraGeometria");
+        auto* separador = new QAction(marco);
         separador->setSeparator(true);
-        marco.setContextMenuPolicy(Qt::ActionsContextMenu);
-        marco.addActions(seccion << separador);
-        marco.addActions(diseno_);
+        marco->setContextMenuPolicy(Qt::ActionsContextMenu);
+        marco->addActions(seccion << separador);
+        marco->addActions(diseno_);
     }
     if (qobject_cast<FrmResultados*>(&formulario)) {
         auto* separador = new QAction(fondo);
