@@ -423,6 +423,15 @@ template <typename T> std::optional<std::string> PantallaReleido(T valor, int de
     return TextoPantalla(*leido);
 }
 
+// The shortest fixed notation that gives the value back; 400 characters hold any double.
+template <typename T> std::string MasCorto(T valor) {
+    std::array<char, 400> buf{};
+    const auto [ptr, ec] =
+        std::to_chars(buf.data(), buf.data() + buf.size(), valor, std::chars_format::fixed);
+    (void)ec;
+    return std::string(buf.data(), ptr);
+}
+
 } // namespace
 
 std::optional<std::string> TextoNormalizado(std::string_view texto) {
@@ -482,6 +491,13 @@ std::optional<std::string> TextoPantallaReleido(float valor, int decimales) {
 }
 std::optional<std::string> TextoPantallaReleido(double valor, int decimales) {
     return PantallaReleido(valor, decimales);
+}
+
+std::string TextoMasCorto(float valor) {
+    return MasCorto(valor);
+}
+std::string TextoMasCorto(double valor) {
+    return MasCorto(valor);
 }
 
 } // namespace pretensado

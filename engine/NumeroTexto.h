@@ -74,4 +74,9 @@ std::string TextoInvarianteRedondeado(double valor, int decimales);
 std::optional<std::string> TextoPantallaReleido(float valor, int decimales);
 std::optional<std::string> TextoPantallaReleido(double valor, int decimales);
 
+// The shortest text with the decimal point and no exponent that LeerNumero (for a float) reads
+// back as exactly this finite value ("0.6", "-0.0125", "123456792").
+std::string TextoMasCorto(float valor);
+std::string TextoMasCorto(double valor);
+
 } // namespace pretensado

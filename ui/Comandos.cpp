@@ -3,11 +3,14 @@
 
 #include "DocumentoDiseno.h"
 #include "EntregaResultados.h"
+#include "FrmDatos.h"
 #include "FrmResultados.h"
+#include "FrmSeccion.h"
 #include "Mensajes.h"
 #include "VersionPretensado.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QMdiSubWindow>
 #include <QWidget>
 
@@ -24,6 +27,8 @@ struct TeclaFija {
 constexpr TeclaFija TeclasDeFormularios[] = {
     {Qt::Key_Return, "Intro", "Calcular, en los datos"},
     {Qt::ALT | Qt::Key_C, nullptr, "Calcular"},
+    {Qt::CTRL | Qt::Key_G, nullptr,
+     "Sección: la geometría desde la forma de la sección, en los datos"},
     {Qt::ALT | Qt::Key_V, nullptr, "Volver a los datos, en los resultados"},
     {Qt::ALT | Qt::Key_S, nullptr, "Salir, en los resultados"},
 };
@@ -99,6 +104,21 @@ void Comandos::AnadirAFormulario(QWidget& formulario) {
     QWidget* fondo = ventana && ventana->widget() ? ventana->widget() : &formulario;
     fondo->setContextMenuPolicy(Qt::ActionsContextMenu);
     fondo->addActions(diseno_);
+    if (auto* datos = qobject_cast<FrmDatos*>(&formulario)) {
+        // The section's form: its key in the data form, its menu on the geometry frame.
+        QList<QAction*> seccion;
+        QAction* accion = Crear(formulario, seccion, "AccSeccion", "&Sección…",
+                                Qt::CTRL | Qt::Key_G, "la geometría desde la forma de la sección");
+        accion->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        formulario.addAction(accion);
+        connect(accion, &QAction::triggered, datos, [datos] { EditarSeccion(*datos); });
+        auto* marco = datos->findChild<QGroupBox*>("FraGeometria");
+        auto* separador = new QAction(marco);
+        separador->setSeparator(true);
+        marco->setContextMenuPolicy(Qt::ActionsContextMenu);
+        marco->addActions(seccion << separador);
+        marco->addActions(diseno_);
+    }
     if (qobject_cast<FrmResultados*>(&formulario)) {
         auto* separador = new QAction(fondo);
         separador->setSeparator(true);

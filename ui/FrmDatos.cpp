@@ -332,4 +332,9 @@ void FrmDatos::EnfocarCampo(const std::string& control) {
         lista->lineEdit()->selectAll();
 }
 
+void FrmDatos::PonerGeometria(const std::vector<TextoGeometria>& textos) {
+    for (const TextoGeometria& t : textos)
+        CampoDe(t.Campo).setText(Texto(t.Texto));
+}
+
 } // namespace pretensado

@@ -6,6 +6,7 @@
 #include "DatosDiseno.h"
 #include "Esperado.h"
 #include "FormularioHijo.h"
+#include "Seccion.h"
 #include "TablaControles.h"
 #include "controles/CampoTexto.h"
 #include "controles/CasillaMultilinea.h"
@@ -73,6 +74,10 @@ public:
 
     // Focuses the field of that object name with its whole text selected (TxtM1 when none).
     void EnfocarCampo(const std::string& control);
+
+    // Puts the texts that the section form worked out into their geometry fields, exactly; the
+    // other fields stay as they are.
+    void PonerGeometria(const std::vector<TextoGeometria>& textos);
 
 signals:
     void Calcular();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -193,6 +194,45 @@ TEST(FormasDeNumero, LaPantallaSeLeeDeVuelta) {
         const auto leido = LeerNumero(TextoPantalla(v));
         ASSERT_TRUE(leido.has_value()) << TextoPantalla(v);
         EXPECT_EQ(TextoPantalla(*leido), TextoPantalla(v));
+    }
+}
+
+// The shortest text that reads back as the same float.
+struct CasoCorto {
+    float valor;
+    const char* texto;
+    friend void PrintTo(const CasoCorto& c, std::ostream* os) { *os << c.texto; }
+};
+
+class TextoMasCortoF : public testing::TestWithParam<CasoCorto> {};
+
+TEST_P(TextoMasCortoF, SeLeeDeVueltaIgual) {
+    const std::string t = TextoMasCorto(GetParam().valor);
+    EXPECT_EQ(t, GetParam().texto);
+    const auto leido = LeerNumero(t);
+    ASSERT_TRUE(leido);
+    EXPECT_EQ(*leido, GetParam().valor);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NumeroTexto, TextoMasCortoF,
+    testing::Values(CasoCorto{0.6f, "0.6"}, CasoCorto{0.199f, "0.199"}, CasoCorto{-0.5f, "-0.5"},
+                    CasoCorto{900.0f, "900"}, CasoCorto{0.0f, "0"}, CasoCorto{0.1f + 0.2f, "0.3"},
+                    CasoCorto{1.0f / 3, "0.33333334"}, CasoCorto{123456789.0f, "123456792"},
+                    CasoCorto{1e-7f, "0.0000001"}, CasoCorto{0.086f, "0.086"},
+                    CasoCorto{2.5e-3f, "0.0025"},
+                    // A double's value rounded to float keeps only what the float holds.
+                    CasoCorto{static_cast<float>(0.1 + 0.2), "0.3"},
+                    CasoCorto{static_cast<float>(0.0208333333333), "0.020833334"}));
+
+TEST(TextoMasCorto, EnDobleSeLeeDeVueltaIgual) {
+    // Read as a double by the comma reader, with the decimal point made a comma.
+    for (const double v : {0.1, 0.0254 * 0.0254, -1234.5678, 1e-9, 6.02e23}) {
+        std::string t = TextoMasCorto(v);
+        std::replace(t.begin(), t.end(), '.', ',');
+        const auto leido = LeerNumeroComa(t);
+        ASSERT_TRUE(leido) << t;
+        EXPECT_EQ(*leido, v);
     }
 }
 

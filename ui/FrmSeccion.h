@@ -1,0 +1,72 @@
+// The section form: the section's kind and dimensions, a table of vertices or a standard girder,
+// drawn to scale with its properties; Aceptar fills the data form's geometry fields.
+#pragma once
+
+#include "Seccion.h"
+
+#include <QDialog>
+#include <optional>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class QTableWidget;
+
+namespace pretensado {
+
+class FrmDatos;
+
+// The section as last worked out from the form: its rings, its properties and the eccentricity
+// for the cover typed, or why there are none.
+struct SeccionEnPantalla {
+    Contorno Anillos;
+    std::optional<PropiedadesSeccion> Propiedades;
+    std::optional<double> e0;
+    std::optional<Fallo> FalloSeccion;
+};
+
+// A modal dialog over the main window: the user finishes or calls it off before going back to the
+// data, which must not change under it; as a dialog it has its default button (Return presses
+// Aceptar) and Escape calls it off.
+class FrmSeccion : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmSeccion(QWidget* parent = nullptr);
+
+    const SeccionEnPantalla& Seccion() const { return seccion_; }
+    // The texts Aceptar puts into the data form.
+    std::vector<TextoGeometria> Textos() const;
+
+    // The dimension field of a kind ("Txtb" of the rectangle, "Txtbf" of the T).
+    QLineEdit* CampoDimension(TipoSeccion tipo, std::string_view clave) const;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void Recalcular();
+    void InsertarVertice();
+    void BorrarVertice();
+    Esperado<Contorno> AnillosDeLaForma() const;
+
+    QComboBox* cmbTipo_ = nullptr;
+    QStackedWidget* paginas_ = nullptr;
+    QTableWidget* vertices_ = nullptr;
+    QComboBox* cmbViga_ = nullptr;
+    QLineEdit* txtr_ = nullptr;
+    QWidget* dibujo_ = nullptr;
+    QLabel* lblPropiedades_ = nullptr;
+    QLabel* lblFallo_ = nullptr;
+    QPushButton* cmdAceptar_ = nullptr;
+    SeccionEnPantalla seccion_;
+};
+
+// Opens the section form over the data form (one form, kept with what was typed in it). Aceptar
+// puts its texts into the geometry fields; Cancelar changes nothing. Either way the focus goes back
+// to the control that had it.
+void EditarSeccion(FrmDatos& datos);
+
+} // namespace pretensado
