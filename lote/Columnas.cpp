@@ -71,7 +71,7 @@ std::optional<Campo> CampoDeCabecera(std::string_view nombre) {
     return std::nullopt;
 }
 
-ResultadoMapa MapearCabecera(const std::vector<std::string_view>& cabecera) {
+Esperado<Mapa> MapearCabecera(const std::vector<std::string_view>& cabecera) {
     Mapa mapa;
     mapa.Celdas = cabecera.size();
     for (std::size_t i = 0; i < cabecera.size(); ++i) {
@@ -81,14 +81,14 @@ ResultadoMapa MapearCabecera(const std::vector<std::string_view>& cabecera) {
         auto& columna = mapa.Columna[static_cast<std::size_t>(*campo)];
         if (columna) {
             const DefinicionEntrada& d = Definir(*campo);
-            return {std::nullopt, "Las columnas " + std::to_string(*columna + 1) + " y " +
-                                      std::to_string(i + 1) + " de la cabecera nombran las dos «" +
-                                      std::string(d.Rotulo) + "» (" + std::string(d.Control) +
-                                      ")."};
+            return Fallo{"Las columnas " + std::to_string(*columna + 1) + " y " +
+                             std::to_string(i + 1) + " de la cabecera nombran las dos «" +
+                             std::string(d.Rotulo) + "» (" + std::string(d.Control) + ").",
+                         std::string(d.Control)};
         }
         columna = i;
     }
-    return {mapa, {}};
+    return mapa;
 }
 
 std::optional<bool> LeerCasilla(std::string_view texto) {

@@ -4,6 +4,7 @@
 
 #include "Calculos.h"
 #include "Entradas.h"
+#include "Esperado.h"
 
 #include <array>
 #include <cstddef>
@@ -53,11 +54,7 @@ struct Mapa {
 };
 
 // The header's cells to a map; two columns naming the same field are a Spanish message.
-struct ResultadoMapa {
-    std::optional<Mapa> Valor;
-    std::string Error;
-};
-ResultadoMapa MapearCabecera(const std::vector<std::string_view>& cabecera);
+Esperado<Mapa> MapearCabecera(const std::vector<std::string_view>& cabecera);
 
 // The cement box from its cell: sí/no, 1/0, true/false, verdadero/falso (case and accents
 // ignored); none for anything else.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Columnas.h"
+#include "Esperado.h"
 #include "LectorCsv.h"
 
 #include <cstddef>
@@ -34,17 +35,18 @@ struct Ajustes {
 };
 
 struct Resumen {
-    EstadoSalida Estado = TodasCalculadas;
     std::uint64_t Filas = 0;
     std::uint64_t Rechazadas = 0;
     std::uint64_t LineaPrimeraRechazada = 0;
     std::string PrimerMensaje;
-    std::string Error; // why the input could not be read, with EntradaIlegible
 };
 
-// Reads the input to its end and writes the output; the output is complete unless the status is
-// EntradaIlegible.
-Resumen Procesar(std::istream& entrada, std::ostream& salida, const Ajustes& ajustes);
+// Reads the input to its end and writes the output, complete; or says why the input could not
+// be read or the output written.
+Esperado<Resumen> Procesar(std::istream& entrada, std::ostream& salida, const Ajustes& ajustes);
+
+// The exit status of a run: EntradaIlegible when it failed, AlgunaRechazada when it refused a row.
+EstadoSalida Estado(const Esperado<Resumen>& resumen);
 
 // The rows of a block through the calculation, their output lines in Salida.
 void CalcularBloque(Bloque& bloque, const Mapa& mapa, char separador, std::string_view finLinea);

@@ -117,7 +117,7 @@ std::string Envolver(const std::string& parrafo) {
 
 } // namespace
 
-Ordenes LeerOrdenes(int argc, const char* const* argv) {
+Esperado<Opciones> LeerOrdenes(int argc, const char* const* argv) {
     CLI::App app("Calcula cada fila de un archivo CSV como lo harían los formularios de\n"
                  "Optimización de Pretensado: la resistencia el día del tesado, los datos y\n"
                  "los resultados, texto a texto.\n",
@@ -176,19 +176,21 @@ Ordenes LeerOrdenes(int argc, const char* const* argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
-        return {std::nullopt, 0, app.help()};
+        opciones.Mostrar = app.help();
+        return opciones;
     } catch (const CLI::CallForVersion&) {
-        return {std::nullopt, 0, app.version() + "\n"};
+        opciones.Mostrar = app.version() + "\n";
+        return opciones;
     } catch (const CLI::ParseError& e) {
-        return {std::nullopt, EntradaIlegible,
-                std::string(Programa) + ": " + MensajeError(app, e) +
-                    "\nPruebe «pretensado-lote --help» para ver las opciones.\n"};
+        return Fallo{std::string(Programa) + ": " + MensajeError(app, e) +
+                         "\nPruebe «pretensado-lote --help» para ver las opciones.\n",
+                     {}};
     }
     if (!hilos.empty())
         opciones.Hilos = *LeerHilos(hilos);
     if (!separador.empty())
         opciones.Separador = LeerSeparador(separador);
-    return {opciones, 0, {}};
+    return opciones;
 }
 
 } // namespace pretensado::lote

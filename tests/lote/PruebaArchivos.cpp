@@ -117,11 +117,12 @@ TEST_P(ArchivoRaroPrueba, SalidaYEstado) {
         Ajustes ajustes;
         ajustes.FilasPorBloque = static_cast<std::size_t>(filas);
         ajustes.Hilos = hilos;
-        const Resumen r = Procesar(entrada, salida, ajustes);
-        EXPECT_EQ(r.Estado, caso.estado) << filas << " filas por bloque: " << r.Error;
+        const auto r = Procesar(entrada, salida, ajustes);
+        const std::string error = r ? std::string() : r.error().Mensaje;
+        EXPECT_EQ(Estado(r), caso.estado) << filas << " filas por bloque: " << error;
         EXPECT_EQ(salida.str(), caso.salida) << filas << " filas por bloque";
         if (caso.estado == EntradaIlegible) {
-            EXPECT_NE(r.Error.find(caso.error), std::string::npos) << r.Error;
+            EXPECT_NE(error.find(caso.error), std::string::npos) << error;
         }
     }
 }
@@ -134,12 +135,13 @@ INSTANTIATE_TEST_SUITE_P(Archivos, ArchivoRaroPrueba, testing::ValuesIn(Casos),
 TEST(ResumenDeRechazadas, CuentaYPrimeraLinea) {
     std::istringstream entrada("TxtM1\n900\nx\n900\n\ny\n");
     std::ostringstream salida;
-    const Resumen r = Procesar(entrada, salida, {});
-    EXPECT_EQ(r.Estado, AlgunaRechazada);
-    EXPECT_EQ(r.Filas, 4u);
-    EXPECT_EQ(r.Rechazadas, 2u);
-    EXPECT_EQ(r.LineaPrimeraRechazada, 3u);
-    EXPECT_EQ(r.PrimerMensaje, "El valor de «M1 (KN·m)» no es un número.");
+    const auto r = Procesar(entrada, salida, {});
+    EXPECT_EQ(Estado(r), AlgunaRechazada);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->Filas, 4u);
+    EXPECT_EQ(r->Rechazadas, 2u);
+    EXPECT_EQ(r->LineaPrimeraRechazada, 3u);
+    EXPECT_EQ(r->PrimerMensaje, "El valor de «M1 (KN·m)» no es un número.");
 }
 
 TEST(SeparadorPedido, MandaSobreElDeLaCabecera) {
@@ -148,7 +150,7 @@ TEST(SeparadorPedido, MandaSobreElDeLaCabecera) {
     std::ostringstream salida;
     Ajustes ajustes;
     ajustes.Separador = ',';
-    EXPECT_EQ(Procesar(entrada, salida, ajustes).Estado, TodasCalculadas);
+    EXPECT_EQ(Estado(Procesar(entrada, salida, ajustes)), TodasCalculadas);
     EXPECT_EQ(salida.str().substr(0, 22), "Nota;x,TxtM1,Txtfckj,T");
 }
 
@@ -156,10 +158,11 @@ TEST(CeldaDemasiadoLarga, ParaLaLecturaConSuLinea) {
     std::istringstream entrada("Nota;TxtM1\nA;900\n\"" + std::string(LimiteCelda + 10, 'x') +
                                "\";900\n");
     std::ostringstream salida;
-    const Resumen r = Procesar(entrada, salida, {});
-    EXPECT_EQ(r.Estado, EntradaIlegible);
-    EXPECT_NE(r.Error.find("La celda que empieza en la línea 3 pasa de 16 MiB"), std::string::npos)
-        << r.Error;
+    const auto r = Procesar(entrada, salida, {});
+    ASSERT_EQ(Estado(r), EntradaIlegible);
+    EXPECT_NE(r.error().Mensaje.find("La celda que empieza en la línea 3 pasa de 16 MiB"),
+              std::string::npos)
+        << r.error().Mensaje;
 }
 
 } // namespace

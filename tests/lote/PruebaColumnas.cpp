@@ -35,19 +35,19 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCabecera{"Pieza", std::nullopt}));
 
 TEST(MapearCabecera, ColumnasConocidasYDesconocidas) {
-    const ResultadoMapa r = MapearCabecera({"Pieza", "e0", "TxtM1", "Nota"});
-    ASSERT_TRUE(r.Valor) << r.Error;
-    EXPECT_EQ(r.Valor->Celdas, 4u);
-    EXPECT_EQ(r.Valor->Columna[static_cast<std::size_t>(Campo::Txte0)], 1u);
-    EXPECT_EQ(r.Valor->Columna[static_cast<std::size_t>(Campo::TxtM1)], 2u);
-    EXPECT_FALSE(r.Valor->Columna[static_cast<std::size_t>(Campo::TxtDia)]);
+    const auto r = MapearCabecera({"Pieza", "e0", "TxtM1", "Nota"});
+    ASSERT_TRUE(r) << r.error().Mensaje;
+    EXPECT_EQ(r->Celdas, 4u);
+    EXPECT_EQ(r->Columna[static_cast<std::size_t>(Campo::Txte0)], 1u);
+    EXPECT_EQ(r->Columna[static_cast<std::size_t>(Campo::TxtM1)], 2u);
+    EXPECT_FALSE(r->Columna[static_cast<std::size_t>(Campo::TxtDia)]);
 }
 
 TEST(MapearCabecera, DosColumnasParaElMismoCampoEsUnError) {
-    const ResultadoMapa r = MapearCabecera({"TxtM1", "Nota", "m1 (kn·m)"});
-    EXPECT_FALSE(r.Valor);
-    EXPECT_NE(r.Error.find("columnas 1 y 3"), std::string::npos) << r.Error;
-    EXPECT_NE(r.Error.find("«M1 (KN·m)»"), std::string::npos) << r.Error;
+    const auto r = MapearCabecera({"TxtM1", "Nota", "m1 (kn·m)"});
+    ASSERT_FALSE(r);
+    EXPECT_NE(r.error().Mensaje.find("columnas 1 y 3"), std::string::npos) << r.error().Mensaje;
+    EXPECT_NE(r.error().Mensaje.find("«M1 (KN·m)»"), std::string::npos) << r.error().Mensaje;
 }
 
 TEST(LeerCasilla, SiYNo) {

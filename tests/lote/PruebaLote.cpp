@@ -86,7 +86,7 @@ TEST(OrdenDeEscritura, LosBloquesAdelantadosEsperanAlPrimero) {
         Ajustes ajustes;
         ajustes.FilasPorBloque = 1;
         ajustes.Hilos = 1;
-        ASSERT_EQ(Procesar(entrada, enOrden, ajustes).Estado, AlgunaRechazada);
+        ASSERT_EQ(Estado(Procesar(entrada, enOrden, ajustes)), AlgunaRechazada);
     }
 
     std::mutex cerrojo;
@@ -108,10 +108,11 @@ TEST(OrdenDeEscritura, LosBloquesAdelantadosEsperanAlPrimero) {
     };
     std::istringstream entrada(texto);
     std::ostringstream salida;
-    const Resumen r = Procesar(entrada, salida, ajustes);
+    const auto r = Procesar(entrada, salida, ajustes);
     ASSERT_TRUE(seAdelantaron) << "los bloques 1 a 3 no se calcularon mientras el 0 esperaba";
-    EXPECT_EQ(r.Estado, AlgunaRechazada);
-    EXPECT_EQ(r.Filas, 3000u);
+    EXPECT_EQ(Estado(r), AlgunaRechazada);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->Filas, 3000u);
     EXPECT_EQ(salida.str(), enOrden.str());
 }
 
