@@ -224,6 +224,11 @@ Esperado<Resumen> Procesar(std::istream& entrada, std::ostream& salida, const Aj
     const auto mapa = MapearCabecera(nombres);
     if (!mapa)
         return mapa.error();
+    if (ajustes.Informe)
+        ajustes.Informe(InformeColumnas(nombres, *mapa));
+    if (ajustes.Estricto)
+        if (auto fallo = ComprobarEstricto(nombres, *mapa, ajustes.Copiar))
+            return *fallo;
 
     const std::string linea = LineaCabecera(nombres, lector.Separador(), lector.FinLinea());
     salida.write(linea.data(), static_cast<std::streamsize>(linea.size()));

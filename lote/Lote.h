@@ -13,6 +13,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace pretensado::lote {
 
@@ -32,6 +33,12 @@ struct Ajustes {
     // Told in the parallel stage once a block is calculated, with its number from 0: the seam where
     // tests hold early blocks back to check that the writer keeps the input's order.
     std::function<void(std::uint64_t bloque)> Calculado;
+    // Told once the header is read, before any row: what each column feeds (InformeColumnas).
+    std::function<void(const std::string& informe)> Informe;
+    // A field that would take its default, or a column that feeds none and is not in Copiar,
+    // stops the run before any row.
+    bool Estricto = false;
+    std::vector<std::string> Copiar;
 };
 
 struct Resumen {

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace pretensado::lote {
 
@@ -14,6 +15,8 @@ struct Opciones {
     std::string Salida = "-";  // "-": standard output
     int Hilos = 0;             // 0: all cores
     std::optional<char> Separador;
+    bool Estricto = false;
+    std::vector<std::string> Copiar; // columns that feed no field, copied unused
     // The help or the version: shown on standard output, with status 0, instead of a run.
     std::optional<std::string> Mostrar;
 };

@@ -70,6 +70,9 @@ int Ejecutar(const Opciones& opciones, std::istream& entradaEstandar, std::ostre
     Ajustes ajustes;
     ajustes.Separador = opciones.Separador;
     ajustes.Hilos = opciones.Hilos;
+    ajustes.Estricto = opciones.Estricto;
+    ajustes.Copiar = opciones.Copiar;
+    ajustes.Informe = [&](const std::string& informe) { errores << informe << std::flush; };
     if (progreso) {
         barra.emplace(errores, tamano);
         ajustes.Avance = [&](std::uint64_t bytes, std::uint64_t filas) {

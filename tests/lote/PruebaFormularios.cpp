@@ -145,8 +145,8 @@ void PruebaFormularios::Comparar(const std::map<std::string, std::string>& texto
         Control<QLineEdit>(Datos(), campo)->setText(QString::fromStdString(textos.at(campo)));
     Control<QPushButton>(Datos(), "CmdCalcular")->click();
 
-    QCOMPARE(dia->text().toStdString(), lote["TxtDia"]);
-    QCOMPARE(Control<QLineEdit>(Datos(), "Txtfckj")->text().toStdString(), lote["Txtfckj"]);
+    QCOMPARE(dia->text().toStdString(), lote["Día j usado"]);
+    QCOMPARE(Control<QLineEdit>(Datos(), "Txtfckj")->text().toStdString(), lote["fck,j (MPa)"]);
     const QString advertencia = QString::fromStdString(std::string(TextoAdvertenciaDia));
     const bool avisado =
         !mensajes->avisos.isEmpty() && mensajes->avisos.front().second == advertencia;

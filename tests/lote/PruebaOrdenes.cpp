@@ -35,6 +35,15 @@ TEST(Ordenes, TodasLasOpciones) {
     EXPECT_EQ(Leer({"--salida=x.csv"})->Salida, "x.csv");
 }
 
+TEST(Ordenes, EstrictoConColumnasCopiadas) {
+    const auto o = Leer({"--estricto", "--copiar", "Pieza", "--copiar=Nota", "vigas.csv"});
+    ASSERT_TRUE(o) << o.error().Mensaje;
+    EXPECT_TRUE(o->Estricto);
+    EXPECT_EQ(o->Copiar, (std::vector<std::string>{"Pieza", "Nota"}));
+    EXPECT_EQ(o->Entrada, "vigas.csv");
+    EXPECT_FALSE(Leer({})->Estricto);
+}
+
 TEST(Ordenes, AyudaYVersionEnCastellano) {
     const auto ayuda = Leer({"--help"});
     ASSERT_TRUE(ayuda && ayuda->Mostrar);
@@ -67,12 +76,15 @@ TEST_P(ErrorDeOrdenes, EnCastellanoConEstado2) {
 
 INSTANTIATE_TEST_SUITE_P(
     Errores, ErrorDeOrdenes,
-    testing::Values(CasoError{{"-j", "0"}, "«0» no es un número de núcleos entre 1 y 1024"},
-                    CasoError{{"-j", "ocho"}, "«ocho» no es un número de núcleos"},
-                    CasoError{{"-j", "2000"}, "«2000» no es un número de núcleos"},
-                    CasoError{{"--separador", "|"}, "«|» no es un separador: use «;», «,» o «tab»"},
-                    CasoError{{"a.csv", "b.csv"}, "Sobra el argumento «b.csv»"},
-                    CasoError{{"--rapido"}, "La opción «--rapido» no existe."},
-                    CasoError{{"-o"}, "A la opción «--salida» le falta su valor"}));
+    testing::Values(
+        CasoError{{"-j", "0"}, "«0» no es un número de núcleos entre 1 y 1024"},
+        CasoError{{"-j", "ocho"}, "«ocho» no es un número de núcleos"},
+        CasoError{{"-j", "2000"}, "«2000» no es un número de núcleos"},
+        CasoError{{"--separador", "|"}, "«|» no es un separador: use «;», «,» o «tab»"},
+        CasoError{{"a.csv", "b.csv"}, "Sobra el argumento «b.csv»"},
+        CasoError{{"--rapido"}, "La opción «--rapido» no existe."},
+        CasoError{{"-o"}, "A la opción «--salida» le falta su valor"},
+        CasoError{{"--copiar", "Pieza"}, "La opción «--copiar» solo vale con «--estricto»."},
+        CasoError{{"--estricto", "--copiar"}, "A la opción «--copiar» le falta su valor"}));
 
 } // namespace
