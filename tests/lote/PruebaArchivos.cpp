@@ -55,6 +55,8 @@ const CasoArchivo Casos[] = {
     {"columnas_de_mas", "Pieza;e0;Nota\nP1;0.8;x\n", TodasCalculadas,
      "Pieza;e0;Nota" + Columnas +
          "\nP1;0.8;x;30,48;8;;No corta;;;;5987,39;0,336;12761,16;0,052;\n"},
+    {"titulo_con_unidad", "Pieza;e0 (m)\nP1;0,8\n", TodasCalculadas,
+     "Pieza;e0 (m)" + Columnas + "\nP1;0,8;30,48;8;;No corta;;;;5987,39;0,336;12761,16;0,052;\n"},
     {"rotulos_en_la_cabecera", "M1 (KN·m);DÍA J PARA TESAR\n900;8\n", TodasCalculadas,
      "M1 (KN·m);DÍA J PARA TESAR" + Columnas + "\n900;8" + Calculada + "\n"},
     {"fila_con_pocas_celdas", "Nota;TxtM1\nA\nB;900\n", AlgunaRechazada,

@@ -688,6 +688,28 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoSenal{"sigterm_calculando_un_archivo_grande", SIGTERM, false}),
     [](const testing::TestParamInfo<CasoSenal>& i) { return std::string(i.param.nombre); });
 
+// --- The command line's statuses ------------------------------------------------------------
+
+// The help and the version end with status 0 and a command line refused with 2, the message on
+// standard error.
+TEST_F(SalidaPrueba, OrdenesRechazadasTerminanConEstado2) {
+    if (std::string_view(PROGRAMA_LOTE).empty())
+        GTEST_SKIP() << "sin el programa pretensado-lote (se construye con PRETENSADO_GUI)";
+    const fs::path errores = carpeta / "errores.txt";
+    for (const auto& [argumentos, estado] :
+         {std::pair<std::vector<std::string>, int>{{"--help"}, 0},
+          {{"--version"}, 0},
+          {{"-j", "0"}, EntradaIlegible},
+          {{"--copiar", "Pieza"}, EntradaIlegible}}) {
+        Proceso programa(argumentos, false, errores);
+        const int final = programa.Esperar();
+        EXPECT_TRUE(WIFEXITED(final) && WEXITSTATUS(final) == estado)
+            << argumentos.front() << ": " << Describir(final);
+        EXPECT_EQ(LeerArchivo(errores).rfind("pretensado-lote: ", 0) == 0, estado != 0)
+            << LeerArchivo(errores);
+    }
+}
+
 // --- More threads than cores -----------------------------------------------------------------
 
 TEST_F(SalidaPrueba, MasHilosQueNucleosCalculaConTodosYSinAviso) {
