@@ -1,5 +1,6 @@
 // The batch program: every row of a CSV file through the data form's calculation.
 #include "ArchivoSalida.h"
+#include "Lote.h"
 #include "Ordenes.h"
 #include "Programa.h"
 #include "Terminal.h"
@@ -8,15 +9,19 @@
 
 int main(int argc, char** argv) {
     using namespace pretensado::lote;
-    const Ordenes ordenes = LeerOrdenes(argc, argv);
-    if (!ordenes.Valor) {
-        (ordenes.Estado == 0 ? std::cout : std::cerr) << ordenes.Texto;
-        return ordenes.Estado;
+    const pretensado::Esperado<Opciones> opciones = LeerOrdenes(argc, argv);
+    if (!opciones) {
+        std::cerr << opciones.error().Mensaje;
+        return EntradaIlegible;
+    }
+    if (opciones->Mostrar) {
+        std::cout << *opciones->Mostrar;
+        return 0;
     }
     EntradaSalidaBinarias();
     std::ios::sync_with_stdio(false);
     // Standard output through a buffer that keeps the cause of a failed write.
     BufferDescriptor bufferSalida(1);
     std::ostream salida(&bufferSalida);
-    return Ejecutar(*ordenes.Valor, std::cin, salida, std::cerr, ErroresEnTerminal());
+    return Ejecutar(*opciones, std::cin, salida, std::cerr, ErroresEnTerminal());
 }

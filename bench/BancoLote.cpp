@@ -49,9 +49,9 @@ void LeerCsv(benchmark::State& estado) {
     for (auto _ : estado) {
         std::istringstream entrada(texto);
         lote::LectorCsv lector(entrada, std::nullopt);
-        lector.LeerCabecera();
-        while (auto bloque = lector.Leer(1000))
-            filas += bloque->Filas.size();
+        (void)lector.LeerCabecera();
+        for (auto bloque = lector.Leer(1000); bloque && *bloque; bloque = lector.Leer(1000))
+            filas += (*bloque)->Filas.size();
     }
     estado.counters["filas/s"] =
         benchmark::Counter(static_cast<double>(filas), benchmark::Counter::kIsRate);
@@ -67,7 +67,8 @@ void Lote(benchmark::State& estado) {
     std::uint64_t filas = 0;
     for (auto _ : estado) {
         std::istringstream entrada(texto);
-        filas += lote::Procesar(entrada, salida, ajustes).Filas;
+        const auto resumen = lote::Procesar(entrada, salida, ajustes);
+        filas += resumen ? resumen->Filas : 0;
     }
     estado.counters["filas/s"] =
         benchmark::Counter(static_cast<double>(filas), benchmark::Counter::kIsRate);

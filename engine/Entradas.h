@@ -1,8 +1,10 @@
 // The data form's entries in one table indexed by Entrada: each one's name on the form, in the
-// design files and in the batch headings, its label, unit, starting text and frame, in the order
-// of the form; and the sets of entries that a failure is charged to.
+// design files and in the batch headings, its label, unit, starting text, frame and the batch's
+// other headings for it, in the order of the form; and the sets of entries that a failure is
+// charged to.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <string_view>
@@ -46,24 +48,58 @@ struct DefinicionEntrada {
     std::string_view Defecto; // the form's starting text; the box's as a batch cell
     TipoEntrada Tipo;
     Marco EnMarco;
+    // Other batch headings for it, besides the three names above (unused places empty).
+    std::array<std::string_view, 4> Sinonimos = {};
 };
 
 inline constexpr DefinicionEntrada TablaEntradas[NumeroEntradas] = {
-    {"TxtM1", "M1 (KN·m)", "M1", "KN·m", "900", TipoEntrada::Numero, Marco::Momentos},
-    {"TxtMkfrec", "Mk,frec (KN·m)", "Mk,frec", "KN·m", "1750", TipoEntrada::Numero,
-     Marco::Momentos},
+    {"TxtM1",
+     "M1 (KN·m)",
+     "M1",
+     "KN·m",
+     "900",
+     TipoEntrada::Numero,
+     Marco::Momentos,
+     {"Momento en vacío"}},
+    {"TxtMkfrec",
+     "Mk,frec (KN·m)",
+     "Mk,frec",
+     "KN·m",
+     "1750",
+     TipoEntrada::Numero,
+     Marco::Momentos,
+     {"Mkfrec", "Momento frecuente"}},
     {"Cmbfck", "fck(MPa)", "fck", "MPa", "40", TipoEntrada::Lista, Marco::Material},
-    {"TxtDia", "Día j para tesar", "Día j para tesar", "días", "8", TipoEntrada::Dia,
-     Marco::Material},
-    {"ChkCemento", "Cemento de endurecimiento rápido", "Cemento", "", "sí", TipoEntrada::Casilla,
-     Marco::Material},
+    {"TxtDia",
+     "Día j para tesar",
+     "Día j para tesar",
+     "días",
+     "8",
+     TipoEntrada::Dia,
+     Marco::Material,
+     {"Día", "Día j", "Día de tesado", "Día de tesar"}},
+    {"ChkCemento",
+     "Cemento de endurecimiento rápido",
+     "Cemento",
+     "",
+     "sí",
+     TipoEntrada::Casilla,
+     Marco::Material,
+     {"Cemento rápido", "Endurecimiento rápido"}},
     {"Txtfckj", "fck,j(MPa)", "fck,j", "MPa", "", TipoEntrada::Resistencia, Marco::Material},
     {"Txtvsup", "vsup", "vsup", "m", "0.6", TipoEntrada::Numero, Marco::Geometria},
     {"Txtvinf", "vinf", "vinf", "m", "0.6", TipoEntrada::Numero, Marco::Geometria},
     {"Txtcsup", "csup", "csup", "m", "0.199", TipoEntrada::Numero, Marco::Geometria},
     {"Txtcinf", "cinf", "cinf", "m", "0.199", TipoEntrada::Numero, Marco::Geometria},
-    {"TxtInerc", "Inerc.", "Inerc.", "m⁴", "0.086", TipoEntrada::Numero, Marco::Geometria},
-    {"Txte0", "e0", "e0", "m", "0.5", TipoEntrada::Numero, Marco::Geometria},
+    {"TxtInerc",
+     "Inerc.",
+     "Inerc.",
+     "m⁴",
+     "0.086",
+     TipoEntrada::Numero,
+     Marco::Geometria,
+     {"Inercia"}},
+    {"Txte0", "e0", "e0", "m", "0.5", TipoEntrada::Numero, Marco::Geometria, {"Excentricidad"}},
 };
 
 constexpr const DefinicionEntrada& Definir(Entrada e) {

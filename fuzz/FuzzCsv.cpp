@@ -17,7 +17,7 @@ namespace pretensado::fuzz {
 namespace {
 
 std::string Procesar(const std::string& entrada, std::size_t filasPorBloque,
-                     lote::Resumen& resumen) {
+                     Esperado<lote::Resumen>& resumen) {
     std::istringstream leida(entrada);
     std::ostringstream salida;
     lote::Ajustes ajustes;
@@ -32,18 +32,22 @@ void ComprobarSalida(const std::string& salida, const lote::Resumen& resumen, ch
     std::istringstream leida(salida);
     // The input's separator: the output's header may hold another one outside quotes.
     lote::LectorCsv lector(leida, separador);
-    Comprobar(lector.LeerCabecera(), "la salida tiene cabecera", lector.Error());
-    const std::size_t celdas = lector.Cabecera().size();
+    const auto cabecera = lector.LeerCabecera();
+    Comprobar(cabecera.has_value(), "la salida tiene cabecera",
+              cabecera ? std::string() : cabecera.error().Mensaje);
+    const std::size_t celdas = cabecera->size();
     Comprobar(celdas > lote::ColumnasSalida.size(), "la cabecera añade las columnas de salida");
     std::uint64_t filas = 0;
-    while (auto bloque = lector.Leer(1000)) {
-        for (const lote::FilaLeida& f : bloque->Filas) {
+    auto bloque = lector.Leer(1000);
+    for (; bloque && *bloque; bloque = lector.Leer(1000)) {
+        for (const lote::FilaLeida& f : (*bloque)->Filas) {
             Comprobar(f.Error.empty(), "la salida cierra sus comillas");
             Comprobar(f.Celdas == celdas, "cada fila de la salida tiene las celdas de la cabecera");
             ++filas;
         }
     }
-    Comprobar(lector.Error().empty(), "la salida se lee", lector.Error());
+    Comprobar(bloque.has_value(), "la salida se lee",
+              bloque ? std::string() : bloque.error().Mensaje);
     Comprobar(filas == resumen.Filas, "una fila de salida por fila de entrada");
 }
 
@@ -53,21 +57,21 @@ void ComprobarSalida(const std::string& salida, const lote::Resumen& resumen, ch
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tamano) {
     using namespace pretensado;
     const std::string entrada(reinterpret_cast<const char*>(datos), tamano);
-    lote::Resumen porMil, porUna;
+    Esperado<lote::Resumen> porMil = Fallo{}, porUna = Fallo{};
     const std::string salida = fuzz::Procesar(entrada, 1000, porMil);
-    fuzz::Comprobar(porMil.Estado == lote::TodasCalculadas ||
-                        porMil.Estado == lote::AlgunaRechazada ||
-                        porMil.Estado == lote::EntradaIlegible,
+    const lote::EstadoSalida estado = lote::Estado(porMil);
+    fuzz::Comprobar(estado == lote::TodasCalculadas || estado == lote::AlgunaRechazada ||
+                        estado == lote::EntradaIlegible,
                     "el estado es 0, 1 o 2");
-    fuzz::Comprobar((porMil.Estado == lote::AlgunaRechazada) == (porMil.Rechazadas > 0),
+    fuzz::Comprobar((estado == lote::AlgunaRechazada) == (porMil && porMil->Rechazadas > 0),
                     "el estado 1 es el de las filas rechazadas");
-    if (porMil.Estado != lote::EntradaIlegible) {
+    if (estado != lote::EntradaIlegible) {
         std::istringstream leida(entrada);
         lote::LectorCsv lector(leida, std::nullopt);
-        lector.LeerCabecera();
-        fuzz::ComprobarSalida(salida, porMil, lector.Separador());
+        (void)lector.LeerCabecera();
+        fuzz::ComprobarSalida(salida, *porMil, lector.Separador());
     }
-    fuzz::Comprobar(fuzz::Procesar(entrada, 1, porUna) == salida && porUna.Estado == porMil.Estado,
+    fuzz::Comprobar(fuzz::Procesar(entrada, 1, porUna) == salida && lote::Estado(porUna) == estado,
                     "los bloques no cambian la salida");
     return 0;
 }

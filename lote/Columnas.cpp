@@ -1,4 +1,4 @@
-// The columns of a batch file and the reading of the cement box's cell.
+// The columns of a batch file, their report, and the reading of the cement box's cell.
 #include "Columnas.h"
 
 #include <algorithm>
@@ -34,6 +34,71 @@ char LetraBase(unsigned char segundo) {
     return 0;
 }
 
+// The key with a trailing "(…)" or "[…]" after some text dropped.
+void QuitarUnidad(std::string& clave) {
+    if (clave.empty())
+        return;
+    const char cierre = clave.back();
+    const char apertura = cierre == ')' ? '(' : cierre == ']' ? '[' : 0;
+    if (!apertura)
+        return;
+    const std::size_t inicio = clave.rfind(apertura);
+    if (inicio != std::string::npos && inicio > 0)
+        clave.resize(inicio);
+}
+
+// "a", "a y b", "a, b y c".
+std::string Enumerar(const std::vector<std::string>& partes) {
+    std::string texto;
+    for (std::size_t i = 0; i < partes.size(); ++i) {
+        if (i > 0)
+            texto += i + 1 == partes.size() ? " y " : ", ";
+        texto += partes[i];
+    }
+    return texto;
+}
+
+std::string Comillas(std::string_view texto) {
+    return "«" + std::string(texto) + "»";
+}
+
+// "fck (Cmbfck)".
+std::string NombreCampo(Campo c) {
+    const DefinicionEntrada& d = Definir(c);
+    return std::string(d.Nombre) + " (" + std::string(d.Control) + ")";
+}
+
+// The header's columns that feed no field, by index.
+std::vector<std::size_t> Copiadas(const Mapa& mapa) {
+    std::vector<bool> usada(mapa.Celdas, false);
+    for (const auto& columna : mapa.Columna)
+        if (columna)
+            usada[*columna] = true;
+    std::vector<std::size_t> copiadas;
+    for (std::size_t i = 0; i < mapa.Celdas; ++i)
+        if (!usada[i])
+            copiadas.push_back(i);
+    return copiadas;
+}
+
+std::vector<Campo> ConDefecto(const Mapa& mapa) {
+    std::vector<Campo> campos;
+    for (std::size_t i = 0; i < NumeroCampos; ++i)
+        if (TomaDefecto(mapa, EntradaNumero(i)))
+            campos.push_back(EntradaNumero(i));
+    return campos;
+}
+
+std::string Linea(std::string_view titulo, const std::vector<std::string>& partes) {
+    std::string linea(titulo);
+    linea += ": ";
+    if (partes.empty())
+        return linea + "ninguna.\n";
+    for (std::size_t i = 0; i < partes.size(); ++i)
+        linea += (i > 0 ? "; " : "") + partes[i];
+    return linea + ".\n";
+}
+
 } // namespace
 
 std::string Plegar(std::string_view nombre) {
@@ -62,16 +127,41 @@ std::string Plegar(std::string_view nombre) {
     return plegado;
 }
 
-std::optional<Campo> CampoDeCabecera(std::string_view nombre) {
+std::string ClaveCabecera(std::string_view nombre) {
     const std::string plegado = Plegar(nombre);
-    for (std::size_t i = 0; i < NumeroCampos; ++i)
-        if (EsColumna(EntradaNumero(i)) &&
-            (plegado == Plegar(Campos[i].Control) || plegado == Plegar(Campos[i].Rotulo)))
+    std::string clave;
+    clave.reserve(plegado.size());
+    for (std::size_t i = 0; i < plegado.size(); ++i) {
+        if (plegado.compare(i, 2, "\xC2\xA0") == 0)
+            ++i;
+        else if (!EsBlanco(plegado[i]))
+            clave += plegado[i];
+    }
+    QuitarUnidad(clave);
+    if (!clave.empty() && clave.back() == '.')
+        clave.pop_back();
+    return clave;
+}
+
+std::optional<Campo> CampoDeCabecera(std::string_view nombre) {
+    const std::string clave = ClaveCabecera(nombre);
+    if (clave.empty())
+        return std::nullopt;
+    for (std::size_t i = 0; i < NumeroCampos; ++i) {
+        const DefinicionEntrada& d = Campos[i];
+        if (!EsColumna(EntradaNumero(i)))
+            continue;
+        bool es = clave == ClaveCabecera(d.Control) || clave == ClaveCabecera(d.Rotulo) ||
+                  clave == ClaveCabecera(d.Nombre);
+        for (std::string_view sinonimo : d.Sinonimos)
+            es = es || (!sinonimo.empty() && clave == ClaveCabecera(sinonimo));
+        if (es)
             return EntradaNumero(i);
+    }
     return std::nullopt;
 }
 
-ResultadoMapa MapearCabecera(const std::vector<std::string_view>& cabecera) {
+Esperado<Mapa> MapearCabecera(const std::vector<std::string_view>& cabecera) {
     Mapa mapa;
     mapa.Celdas = cabecera.size();
     for (std::size_t i = 0; i < cabecera.size(); ++i) {
@@ -81,14 +171,70 @@ ResultadoMapa MapearCabecera(const std::vector<std::string_view>& cabecera) {
         auto& columna = mapa.Columna[static_cast<std::size_t>(*campo)];
         if (columna) {
             const DefinicionEntrada& d = Definir(*campo);
-            return {std::nullopt, "Las columnas " + std::to_string(*columna + 1) + " y " +
-                                      std::to_string(i + 1) + " de la cabecera nombran las dos «" +
-                                      std::string(d.Rotulo) + "» (" + std::string(d.Control) +
-                                      ")."};
+            return Fallo{"Las columnas " + std::to_string(*columna + 1) + " y " +
+                             std::to_string(i + 1) + " de la cabecera nombran las dos «" +
+                             std::string(d.Rotulo) + "» (" + std::string(d.Control) + ").",
+                         std::string(d.Control)};
         }
         columna = i;
     }
-    return {mapa, {}};
+    return mapa;
+}
+
+bool TomaDefecto(const Mapa& mapa, Campo campo) {
+    // A column that gives several fields at once would also count here.
+    return EsColumna(campo) && !mapa.Columna[static_cast<std::size_t>(campo)];
+}
+
+std::string InformeColumnas(const std::vector<std::string_view>& cabecera, const Mapa& mapa) {
+    std::vector<std::string> columnas;
+    for (std::size_t i = 0; i < cabecera.size(); ++i)
+        for (std::size_t c = 0; c < NumeroCampos; ++c)
+            if (mapa.Columna[c] == i)
+                columnas.push_back(Comillas(cabecera[i]) + " → " + NombreCampo(EntradaNumero(c)));
+    std::vector<std::string> defectos;
+    for (const Campo c : ConDefecto(mapa)) {
+        const DefinicionEntrada& d = Definir(c);
+        defectos.push_back(std::string(d.Nombre) + " = " + std::string(d.Defecto) +
+                           (d.Unidad.empty() ? "" : " " + std::string(d.Unidad)));
+    }
+    std::vector<std::string> copiadas;
+    for (const std::size_t i : Copiadas(mapa))
+        copiadas.push_back(Comillas(cabecera[i]));
+    return Linea("Columnas", columnas) + Linea("Por defecto", defectos) +
+           Linea("Copiadas sin usar", copiadas);
+}
+
+std::optional<Fallo> ComprobarEstricto(const std::vector<std::string_view>& cabecera,
+                                       const Mapa& mapa, const std::vector<std::string>& copiar) {
+    std::vector<std::string> faltan;
+    for (const Campo c : ConDefecto(mapa))
+        faltan.push_back(NombreCampo(c));
+    std::vector<std::string> desconocidas;
+    for (const std::size_t i : Copiadas(mapa)) {
+        const std::string clave = ClaveCabecera(cabecera[i]);
+        if (std::none_of(copiar.begin(), copiar.end(),
+                         [&](const std::string& c) { return ClaveCabecera(c) == clave; }))
+            desconocidas.push_back(Comillas(cabecera[i]));
+    }
+    if (faltan.empty() && desconocidas.empty())
+        return std::nullopt;
+    std::vector<std::string> partes;
+    if (faltan.size() == 1)
+        partes.push_back("falta la columna de " + faltan[0] + ", que tomaría su valor por defecto");
+    else if (!faltan.empty())
+        partes.push_back("faltan las columnas de " + Enumerar(faltan) +
+                         ", que tomarían su valor por defecto");
+    if (desconocidas.size() == 1)
+        partes.push_back("la columna " + desconocidas[0] +
+                         " no es ningún dato: nómbrela con --copiar si se copia sin usar");
+    else if (!desconocidas.empty())
+        partes.push_back("las columnas " + Enumerar(desconocidas) +
+                         " no son ningún dato: nómbrelas con --copiar si se copian sin usar");
+    std::string mensaje = "Con --estricto no se calcula";
+    for (std::size_t i = 0; i < partes.size(); ++i)
+        mensaje += (i == 0 ? ": " : "; ") + partes[i];
+    return Fallo{mensaje + ".", {}};
 }
 
 std::optional<bool> LeerCasilla(std::string_view texto) {

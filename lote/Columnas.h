@@ -1,9 +1,10 @@
-// The columns of a batch file: the data form's fields by object name or label, their defaults,
-// and the reading of the cement box's cell.
+// The columns of a batch file: the data form's fields by object name, label, symbol or synonym,
+// their defaults, the report of what each column feeds, and the reading of the cement box's cell.
 #pragma once
 
 #include "Calculos.h"
 #include "Entradas.h"
+#include "Esperado.h"
 
 #include <array>
 #include <cstddef>
@@ -26,12 +27,14 @@ constexpr bool EsColumna(Campo c) {
 }
 
 // The columns added after the input's: the strength and the day as they end, the warning, the
-// eight result fields under the results form's captions, and the message of a refused row.
+// eight result fields under the results form's captions, and the message of a refused row. The
+// day's heading is none of the day entry's names, so that an output read again as an input keeps
+// its own day column.
 inline constexpr auto ColumnasSalida = [] {
     std::array<std::string_view, 4 + NumeroResultados> columnas{};
     std::size_t i = 0;
-    columnas[i++] = Definir(Entrada::Txtfckj).Control;
-    columnas[i++] = Definir(Entrada::TxtDia).Control;
+    columnas[i++] = "fck,j (MPa)";
+    columnas[i++] = "Día j usado";
     columnas[i++] = "Advertencia";
     for (const DefinicionResultado& r : TablaResultados)
         columnas[i++] = r.Rotulo;
@@ -43,7 +46,13 @@ inline constexpr auto ColumnasSalida = [] {
 // around it removed, so that "  DÍA J para tesar" and "dia j para tesar" compare equal.
 std::string Plegar(std::string_view nombre);
 
-// Which field a header cell names, by object name or label; none for another column.
+// A heading as it is compared: folded as Plegar does, every blank (the no-break space too) dropped,
+// then a trailing unit in parentheses or brackets and a trailing "." dropped, so that
+// "Mk, frec (KN·m)", "mk,frec" and "MK,FREC [kN·m]" give the same key.
+std::string ClaveCabecera(std::string_view nombre);
+
+// Which field a header cell names, by its object name, label, symbol (the table's Nombre) or a
+// synonym; none for another column.
 std::optional<Campo> CampoDeCabecera(std::string_view nombre);
 
 // Where each field is in a row: the cell's index, or none when the column is missing.
@@ -53,11 +62,20 @@ struct Mapa {
 };
 
 // The header's cells to a map; two columns naming the same field are a Spanish message.
-struct ResultadoMapa {
-    std::optional<Mapa> Valor;
-    std::string Error;
-};
-ResultadoMapa MapearCabecera(const std::vector<std::string_view>& cabecera);
+Esperado<Mapa> MapearCabecera(const std::vector<std::string_view>& cabecera);
+
+// Whether a field takes the form's starting text, no column giving it: the one place that says
+// a field is missing.
+bool TomaDefecto(const Mapa& mapa, Campo campo);
+
+// What the run will do with the columns, in three Spanish lines for standard error: the column
+// that feeds each field, the fields that take their default (with it), the columns copied unused.
+std::string InformeColumnas(const std::vector<std::string_view>& cabecera, const Mapa& mapa);
+
+// With --estricto: a field that would take its default, or a column that feeds none and is not
+// one of `copiar` (compared as headings are), stops the run with this failure.
+std::optional<Fallo> ComprobarEstricto(const std::vector<std::string_view>& cabecera,
+                                       const Mapa& mapa, const std::vector<std::string>& copiar);
 
 // The cement box from its cell: sí/no, 1/0, true/false, verdadero/falso (case and accents
 // ignored); none for anything else.

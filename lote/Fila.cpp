@@ -12,13 +12,15 @@ std::string_view Texto(const TextosFila& t, Campo c) {
 } // namespace
 
 SalidaFila CalcularFila(const TextosFila& t) {
-    SalidaFila salida;
-    salida.TxtDia = Texto(t, Campo::TxtDia);
     const auto cemento = LeerCasilla(Texto(t, Campo::ChkCemento));
     if (!cemento) {
-        salida.Mensaje = "El valor de «" + std::string(Definir(Campo::ChkCemento).Rotulo) +
-                         "» ha de ser sí o no (también 1 o 0, verdadero o falso, true o false).";
-        return salida;
+        const DefinicionEntrada& casilla = Definir(Campo::ChkCemento);
+        return {{},
+                std::string(Texto(t, Campo::TxtDia)),
+                {},
+                Fallo{"El valor de «" + std::string(casilla.Rotulo) +
+                          "» ha de ser sí o no (también 1 o 0, verdadero o falso, true o false).",
+                      std::string(casilla.Control)}};
     }
 
     // The form's run from a fresh form: the strength as leaving the day field computes it.
@@ -28,12 +30,11 @@ SalidaFila CalcularFila(const TextosFila& t) {
             datos.*texto = t[i];
     datos.ChkCemento = *cemento;
     const EjecucionCalculo e = Ejecutar(datos, ModoFckj::Calcular);
-    salida.TxtDia = e.TxtDia;
-    salida.Txtfckj = e.Txtfckj;
+    SalidaFila salida{e.Txtfckj, e.TxtDia, {}};
     if (e.Advertencia)
         salida.Advertencia = TextoAdvertenciaDia;
     if (!e.Resultado)
-        salida.Mensaje = e.Resultado.error().Mensaje;
+        salida.Resultado = e.Resultado.error();
     else
         salida.Resultado = e.Resultado->Textos;
     return salida;

@@ -20,8 +20,7 @@ struct SalidaFila {
     std::string Txtfckj;
     std::string TxtDia;
     std::string Advertencia;
-    TextosResultado Resultado;
-    std::string Mensaje; // empty when the row was calculated
+    Esperado<TextosResultado> Resultado = Fallo{};
 };
 
 SalidaFila CalcularFila(const TextosFila& textos);

@@ -56,7 +56,7 @@ bool LectorCsv::LeerTrozo() {
     entrada_.read(trozo_.data(), static_cast<std::streamsize>(trozo_.size()));
     trozo_.resize(static_cast<std::size_t>(entrada_.gcount()));
     if (entrada_.bad()) {
-        error_ = "No se puede leer la entrada.";
+        fallo_ = Fallo{"No se puede leer la entrada.", {}};
         return false;
     }
     bytes_ += trozo_.size();
@@ -81,7 +81,7 @@ bool LectorCsv::DetectarFormato() {
                 fin = i;
         }
     }
-    if (!error_.empty())
+    if (fallo_)
         return false;
     const std::string_view linea = std::string_view(inicio).substr(0, fin);
     crlf_ = fin != std::string::npos && fin > 0 && inicio[fin - 1] == '\r';
@@ -155,16 +155,18 @@ bool LectorCsv::Alimentar(const char* datos, std::size_t tamano) {
     const std::size_t leidos = csv_parse(&parser_, datos, tamano, AlFinCelda, AlFinFila, this);
     if (leidos == tamano)
         return true;
-    error_ = csv_error(&parser_) == CSV_ENOMEM
-                 ? "La celda que empieza en la línea " + Numero(lineaFila_ + saltosFila_) +
-                       " pasa de " + Numero(LimiteCelda >> 20) + " MiB: no se lee más."
-                 : "No se puede leer la entrada: " + std::string(csv_strerror(csv_error(&parser_)));
+    fallo_ = Fallo{csv_error(&parser_) == CSV_ENOMEM
+                       ? "La celda que empieza en la línea " + Numero(lineaFila_ + saltosFila_) +
+                             " pasa de " + Numero(LimiteCelda >> 20) + " MiB: no se lee más."
+                       : "No se puede leer la entrada: " +
+                             std::string(csv_strerror(csv_error(&parser_))),
+                   {}};
     return false;
 }
 
 void LectorCsv::Terminar() {
     terminado_ = true;
-    if (!error_.empty())
+    if (fallo_)
         return;
     // Strict at the end only: a quoted field still open is reported, not taken as it is.
     csv_set_opts(&parser_, CSV_REPALL_NL | CSV_STRICT | CSV_STRICT_FINI);
@@ -178,39 +180,37 @@ void LectorCsv::Terminar() {
     }
 }
 
-bool LectorCsv::LeerCabecera() {
+Esperado<std::vector<std::string>> LectorCsv::LeerCabecera() {
     if (!DetectarFormato())
-        return false;
+        return *fallo_;
     while (bloque_->Filas.empty() && !terminado_) {
         if (!LeerTrozo()) {
             Terminar();
             break;
         }
         if (!Alimentar(trozo_.data(), trozo_.size()))
-            return false;
+            return *fallo_;
     }
-    if (!error_.empty())
-        return false;
+    if (fallo_)
+        return *fallo_;
     Bloque& b = *bloque_;
-    if (b.Filas.empty()) {
-        error_ = "La entrada está vacía: falta la línea de cabecera con los nombres de las "
-                 "columnas.";
-        return false;
-    }
+    if (b.Filas.empty())
+        return Fallo{"La entrada está vacía: falta la línea de cabecera con los nombres de las "
+                     "columnas.",
+                     {}};
     const FilaLeida primera = b.Filas.front();
-    if (!primera.Error.empty()) {
-        error_ = "Falta la comilla que cierra un campo de la cabecera (línea " +
-                 Numero(primera.Linea) + ").";
-        return false;
-    }
+    if (!primera.Error.empty())
+        return Fallo{"Falta la comilla que cierra un campo de la cabecera (línea " +
+                         Numero(primera.Linea) + ").",
+                     {}};
+    std::vector<std::string> cabecera;
     for (std::size_t i = 0; i < primera.Celdas; ++i) {
         const std::string_view celda = b.Celda(i);
-        if (!utf8::is_valid(celda.begin(), celda.end())) {
-            error_ = "La cabecera no es texto UTF-8 válido (columna " + Numero(i + 1) +
-                     "): guarde el archivo como «CSV UTF-8».";
-            return false;
-        }
-        cabecera_.emplace_back(celda);
+        if (!utf8::is_valid(celda.begin(), celda.end()))
+            return Fallo{"La cabecera no es texto UTF-8 válido (columna " + Numero(i + 1) +
+                             "): guarde el archivo como «CSV UTF-8».",
+                         {}};
+        cabecera.emplace_back(celda);
     }
     // The header leaves the block.
     const std::size_t finCabecera = primera.Celdas ? b.FinCelda[primera.Celdas - 1] : 0;
@@ -222,16 +222,19 @@ bool LectorCsv::LeerCabecera() {
     b.Filas.erase(b.Filas.begin());
     for (FilaLeida& f : b.Filas)
         f.PrimeraCelda -= primera.Celdas;
-    return true;
+    return cabecera;
 }
 
-std::shared_ptr<Bloque> LectorCsv::Leer(std::size_t filas) {
+Esperado<std::shared_ptr<Bloque>> LectorCsv::Leer(std::size_t filas) {
     while (!terminado_ && bloque_->Filas.size() < filas) {
         if (!LeerTrozo() || !Alimentar(trozo_.data(), trozo_.size()))
             Terminar();
     }
-    if (bloque_->Filas.empty())
-        return nullptr;
+    if (bloque_->Filas.empty()) {
+        if (fallo_)
+            return *fallo_;
+        return std::shared_ptr<Bloque>();
+    }
     // The cells of a row not yet ended go on to the next block.
     auto listo = std::move(bloque_);
     bloque_ = NuevoBloque(*listo);

@@ -2,6 +2,8 @@
 // rows handed out in blocks of about a given number, each row with the line where it begins.
 #pragma once
 
+#include "Esperado.h"
+
 #include <csv.h>
 
 #include <cstddef>
@@ -53,17 +55,16 @@ public:
     LectorCsv(const LectorCsv&) = delete;
     LectorCsv& operator=(const LectorCsv&) = delete;
 
-    // Reads up to the header row; false, with Error(), when there is none or it cannot be read.
-    bool LeerCabecera();
-    const std::vector<std::string>& Cabecera() const { return cabecera_; }
+    // Reads up to the header row and gives its cells; the failure says why there is none or it
+    // cannot be read.
+    Esperado<std::vector<std::string>> LeerCabecera();
     char Separador() const { return separador_; }
     std::string_view FinLinea() const { return crlf_ ? "\r\n" : "\n"; }
 
-    // The next rows, at least `filas` unless the input ends; none at the end or on a failure
-    // that stops the reading (Error() then says why).
-    std::shared_ptr<Bloque> Leer(std::size_t filas);
+    // The next rows, at least `filas` unless the input ends; null at the end. A failure that
+    // stops the reading comes once the rows read before it have been handed out.
+    Esperado<std::shared_ptr<Bloque>> Leer(std::size_t filas);
 
-    const std::string& Error() const { return error_; }
     std::uint64_t BytesLeidos() const { return bytes_; }
 
 private:
@@ -90,8 +91,7 @@ private:
     std::size_t celdasFila_ = 0;     // cells of the current row so far
     std::uint64_t lineaFila_ = 1;    // where the current row begins
     std::uint64_t saltosFila_ = 0;   // line breaks inside the current row's cells so far
-    std::vector<std::string> cabecera_;
-    std::string error_;
+    std::optional<Fallo> fallo_;     // why the reading stopped
 };
 
 } // namespace pretensado::lote

@@ -26,6 +26,124 @@ bool EsUtf8(std::string_view texto) {
     return utf8::is_valid(texto.begin(), texto.end());
 }
 
+// A row refused before its calculation: only the message.
+SalidaFila Rechazo(std::string mensaje) {
+    return {{}, {}, {}, Fallo{std::move(mensaje), {}}};
+}
+
+// One row as the reader gave it: refused when the reader refused it, when its cells are not the
+// header's or not UTF-8 (the first such column in noUtf8); otherwise through the calculation.
+SalidaFila CalcularLeida(const Bloque& b, const FilaLeida& f, const Mapa& mapa,
+                         std::optional<std::size_t> noUtf8) {
+    if (!f.Error.empty())
+        return Rechazo(f.Error);
+    if (f.Celdas != mapa.Celdas)
+        return Rechazo("La fila de la línea " + std::to_string(f.Linea) + " tiene " +
+                       Celdas(f.Celdas) + " y la cabecera " + Celdas(mapa.Celdas) + ".");
+    if (noUtf8)
+        return Rechazo("La celda de la columna " + std::to_string(*noUtf8 + 1) + " en la línea " +
+                       std::to_string(f.Linea) +
+                       " no es texto UTF-8 válido: guarde el archivo como «CSV UTF-8».");
+    TextosFila textos;
+    for (std::size_t c = 0; c < NumeroCampos; ++c)
+        textos[c] =
+            mapa.Columna[c] ? b.Celda(f.PrimeraCelda + *mapa.Columna[c]) : Campos[c].Defecto;
+    return CalcularFila(textos);
+}
+
+// The output's header line: the input's names and the added columns.
+std::string LineaCabecera(const std::vector<std::string_view>& nombres, char separador,
+                          std::string_view finLinea) {
+    std::string linea;
+    for (std::size_t i = 0; i < nombres.size(); ++i) {
+        if (i > 0)
+            linea += separador;
+        EscribirCelda(linea, nombres[i], separador);
+    }
+    for (std::string_view nombre : ColumnasSalida) {
+        linea += separador;
+        EscribirCelda(linea, nombre, separador);
+    }
+    linea += finLinea;
+    return linea;
+}
+
+// The writer's stage: a calculated block to the output and its rows to the summary; false once
+// the output cannot be written.
+bool EscribirBloque(const Bloque& b, std::ostream& salida, const Ajustes& ajustes,
+                    Resumen& resumen) {
+    salida.write(b.Salida.data(), static_cast<std::streamsize>(b.Salida.size()));
+    if (!salida)
+        return false;
+    if (b.Rechazadas > 0 && resumen.Rechazadas == 0) {
+        resumen.LineaPrimeraRechazada = b.LineaPrimeraRechazada;
+        resumen.PrimerMensaje = b.PrimerMensaje;
+    }
+    resumen.Filas += b.Filas.size();
+    resumen.Rechazadas += b.Rechazadas;
+    if (ajustes.Avance)
+        ajustes.Avance(b.BytesLeidos, resumen.Filas);
+    return true;
+}
+
+// The rows after the header through the pipeline: read in order, calculated in parallel, written
+// in order.
+Esperado<Resumen> CalcularFilas(LectorCsv& lector, const Mapa& mapa, std::ostream& salida,
+                                const Ajustes& ajustes) {
+    const char separador = lector.Separador();
+    const std::string_view finLinea = lector.FinLinea();
+    // More threads than cores could not calculate at once: the cores are used, and TBB has no
+    // request beyond them to warn about.
+    const int nucleos = tbb::info::default_concurrency();
+    const int hilos = ajustes.Hilos > 0 ? std::min(ajustes.Hilos, nucleos) : nucleos;
+    const std::size_t filasPorBloque = std::max<std::size_t>(ajustes.FilasPorBloque, 1);
+    Resumen resumen;
+    std::optional<Fallo> falloLectura;
+    std::atomic<bool> sinSalida{false};
+    std::uint64_t leidos = 0;
+    using Ficha = std::shared_ptr<Bloque>;
+    const auto leer = [&](tbb::flow_control& control) -> Ficha {
+        if (sinSalida) {
+            control.stop();
+            return nullptr;
+        }
+        auto b = lector.Leer(filasPorBloque);
+        if (!b)
+            falloLectura = b.error();
+        if (!b || !*b) {
+            control.stop();
+            return nullptr;
+        }
+        (*b)->Numero = leidos++;
+        return *b;
+    };
+    const auto calcular = [&](Ficha b) {
+        CalcularBloque(*b, mapa, separador, finLinea);
+        if (ajustes.Calculado)
+            ajustes.Calculado(b->Numero);
+        return b;
+    };
+    const auto escribir = [&](Ficha b) {
+        if (!sinSalida && !EscribirBloque(*b, salida, ajustes, resumen))
+            sinSalida = true;
+    };
+    tbb::task_arena arena(hilos);
+    arena.execute([&] {
+        tbb::parallel_pipeline(
+            static_cast<std::size_t>(hilos) * 4,
+            tbb::make_filter<void, Ficha>(tbb::filter_mode::serial_in_order, leer) &
+                tbb::make_filter<Ficha, Ficha>(tbb::filter_mode::parallel, calcular) &
+                tbb::make_filter<Ficha, void>(tbb::filter_mode::serial_in_order, escribir));
+    });
+    salida.flush();
+
+    if (falloLectura)
+        return *falloLectura;
+    if (sinSalida || !salida)
+        return Fallo{"No se puede escribir la salida.", {}};
+    return resumen;
+}
+
 } // namespace
 
 void EscribirCelda(std::string& salida, std::string_view celda, char separador) {
@@ -46,29 +164,14 @@ void CalcularBloque(Bloque& b, const Mapa& mapa, char separador, std::string_vie
     b.Salida.reserve(b.Texto.size() + b.Filas.size() * (mapa.Celdas + 80));
     b.Rechazadas = 0;
     std::string limpia;
+    const TextosResultado sinResultado;
+    const std::string sinMensaje;
     for (const FilaLeida& f : b.Filas) {
         std::optional<std::size_t> noUtf8;
         for (std::size_t i = 0; i < f.Celdas && !noUtf8; ++i)
             if (!EsUtf8(b.Celda(f.PrimeraCelda + i)))
                 noUtf8 = i;
-
-        SalidaFila s;
-        if (!f.Error.empty()) {
-            s.Mensaje = f.Error;
-        } else if (f.Celdas != mapa.Celdas) {
-            s.Mensaje = "La fila de la línea " + std::to_string(f.Linea) + " tiene " +
-                        Celdas(f.Celdas) + " y la cabecera " + Celdas(mapa.Celdas) + ".";
-        } else if (noUtf8) {
-            s.Mensaje = "La celda de la columna " + std::to_string(*noUtf8 + 1) + " en la línea " +
-                        std::to_string(f.Linea) +
-                        " no es texto UTF-8 válido: guarde el archivo como «CSV UTF-8».";
-        } else {
-            TextosFila textos;
-            for (std::size_t c = 0; c < NumeroCampos; ++c)
-                textos[c] = mapa.Columna[c] ? b.Celda(f.PrimeraCelda + *mapa.Columna[c])
-                                            : Campos[c].Defecto;
-            s = CalcularFila(textos);
-        }
+        const SalidaFila s = CalcularLeida(b, f, mapa, noUtf8);
 
         // The input's cells as they came, as many as the header names.
         for (std::size_t i = 0; i < mapa.Celdas; ++i) {
@@ -85,117 +188,51 @@ void CalcularBloque(Bloque& b, const Mapa& mapa, char separador, std::string_vie
             EscribirCelda(b.Salida, celda, separador);
         }
         // In the order of ColumnasSalida.
+        const TextosResultado& resultado = s.Resultado ? *s.Resultado : sinResultado;
         std::array<const std::string*, ColumnasSalida.size()> anadidas{};
         std::size_t n = 0;
         for (const std::string* texto : {&s.Txtfckj, &s.TxtDia, &s.Advertencia})
             anadidas[n++] = texto;
         for (const DefinicionResultado& r : TablaResultados)
-            anadidas[n++] = &(s.Resultado.*r.Texto);
-        anadidas[n++] = &s.Mensaje;
+            anadidas[n++] = &(resultado.*r.Texto);
+        anadidas[n++] = s.Resultado ? &sinMensaje : &s.Resultado.error().Mensaje;
         for (const std::string* texto : anadidas) {
             b.Salida += separador;
             EscribirCelda(b.Salida, *texto, separador);
         }
         b.Salida += finLinea;
 
-        if (!s.Mensaje.empty() && b.Rechazadas++ == 0) {
+        if (!s.Resultado && b.Rechazadas++ == 0) {
             b.LineaPrimeraRechazada = f.Linea;
-            b.PrimerMensaje = s.Mensaje;
+            b.PrimerMensaje = s.Resultado.error().Mensaje;
         }
     }
 }
 
-Resumen Procesar(std::istream& entrada, std::ostream& salida, const Ajustes& ajustes) {
-    Resumen resumen;
+EstadoSalida Estado(const Esperado<Resumen>& resumen) {
+    if (!resumen)
+        return EntradaIlegible;
+    return resumen->Rechazadas > 0 ? AlgunaRechazada : TodasCalculadas;
+}
+
+Esperado<Resumen> Procesar(std::istream& entrada, std::ostream& salida, const Ajustes& ajustes) {
     LectorCsv lector(entrada, ajustes.Separador);
-    if (!lector.LeerCabecera()) {
-        resumen.Estado = EntradaIlegible;
-        resumen.Error = lector.Error();
-        return resumen;
-    }
-    const std::vector<std::string_view> nombres(lector.Cabecera().begin(), lector.Cabecera().end());
-    const ResultadoMapa mapa = MapearCabecera(nombres);
-    if (!mapa.Valor) {
-        resumen.Estado = EntradaIlegible;
-        resumen.Error = mapa.Error;
-        return resumen;
-    }
-    const char separador = lector.Separador();
-    const std::string_view finLinea = lector.FinLinea();
+    const auto cabecera = lector.LeerCabecera();
+    if (!cabecera)
+        return cabecera.error();
+    const std::vector<std::string_view> nombres(cabecera->begin(), cabecera->end());
+    const auto mapa = MapearCabecera(nombres);
+    if (!mapa)
+        return mapa.error();
+    if (ajustes.Informe)
+        ajustes.Informe(InformeColumnas(nombres, *mapa));
+    if (ajustes.Estricto)
+        if (auto fallo = ComprobarEstricto(nombres, *mapa, ajustes.Copiar))
+            return *fallo;
 
-    std::string cabecera;
-    for (std::size_t i = 0; i < nombres.size(); ++i) {
-        if (i > 0)
-            cabecera += separador;
-        EscribirCelda(cabecera, nombres[i], separador);
-    }
-    for (std::string_view nombre : ColumnasSalida) {
-        cabecera += separador;
-        EscribirCelda(cabecera, nombre, separador);
-    }
-    cabecera += finLinea;
-    salida.write(cabecera.data(), static_cast<std::streamsize>(cabecera.size()));
-
-    // More threads than cores could not calculate at once: the cores are used, and TBB has no
-    // request beyond them to warn about.
-    const int nucleos = tbb::info::default_concurrency();
-    const int hilos = ajustes.Hilos > 0 ? std::min(ajustes.Hilos, nucleos) : nucleos;
-    const std::size_t filasPorBloque = std::max<std::size_t>(ajustes.FilasPorBloque, 1);
-    std::atomic<bool> sinSalida{false};
-    std::uint64_t leidos = 0;
-    using Ficha = std::shared_ptr<Bloque>;
-    tbb::task_arena arena(hilos);
-    arena.execute([&] {
-        tbb::parallel_pipeline(
-            static_cast<std::size_t>(hilos) * 4,
-            tbb::make_filter<void, Ficha>(tbb::filter_mode::serial_in_order,
-                                          [&](tbb::flow_control& control) -> Ficha {
-                                              Ficha b =
-                                                  sinSalida ? nullptr : lector.Leer(filasPorBloque);
-                                              if (!b)
-                                                  control.stop();
-                                              else
-                                                  b->Numero = leidos++;
-                                              return b;
-                                          }) &
-                tbb::make_filter<Ficha, Ficha>(tbb::filter_mode::parallel,
-                                               [&](Ficha b) {
-                                                   CalcularBloque(*b, *mapa.Valor, separador,
-                                                                  finLinea);
-                                                   if (ajustes.Calculado)
-                                                       ajustes.Calculado(b->Numero);
-                                                   return b;
-                                               }) &
-                tbb::make_filter<Ficha, void>(tbb::filter_mode::serial_in_order, [&](Ficha b) {
-                    if (sinSalida)
-                        return;
-                    salida.write(b->Salida.data(), static_cast<std::streamsize>(b->Salida.size()));
-                    if (!salida) {
-                        sinSalida = true;
-                        return;
-                    }
-                    if (b->Rechazadas > 0 && resumen.Rechazadas == 0) {
-                        resumen.LineaPrimeraRechazada = b->LineaPrimeraRechazada;
-                        resumen.PrimerMensaje = b->PrimerMensaje;
-                    }
-                    resumen.Filas += b->Filas.size();
-                    resumen.Rechazadas += b->Rechazadas;
-                    if (ajustes.Avance)
-                        ajustes.Avance(b->BytesLeidos, resumen.Filas);
-                }));
-    });
-    salida.flush();
-
-    if (!lector.Error().empty()) {
-        resumen.Estado = EntradaIlegible;
-        resumen.Error = lector.Error();
-    } else if (sinSalida || !salida) {
-        resumen.Estado = EntradaIlegible;
-        resumen.Error = "No se puede escribir la salida.";
-    } else {
-        resumen.Estado = resumen.Rechazadas > 0 ? AlgunaRechazada : TodasCalculadas;
-    }
-    return resumen;
+    const std::string linea = LineaCabecera(nombres, lector.Separador(), lector.FinLinea());
+    salida.write(linea.data(), static_cast<std::streamsize>(linea.size()));
+    return CalcularFilas(lector, *mapa, salida, ajustes);
 }
 
 } // namespace pretensado::lote

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Columnas.h"
+#include "Esperado.h"
 #include "LectorCsv.h"
 
 #include <cstddef>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace pretensado::lote {
 
@@ -31,20 +33,27 @@ struct Ajustes {
     // Told in the parallel stage once a block is calculated, with its number from 0: the seam where
     // tests hold early blocks back to check that the writer keeps the input's order.
     std::function<void(std::uint64_t bloque)> Calculado;
+    // Told once the header is read, before any row: what each column feeds (InformeColumnas).
+    std::function<void(const std::string& informe)> Informe;
+    // A field that would take its default, or a column that feeds none and is not in Copiar,
+    // stops the run before any row.
+    bool Estricto = false;
+    std::vector<std::string> Copiar;
 };
 
 struct Resumen {
-    EstadoSalida Estado = TodasCalculadas;
     std::uint64_t Filas = 0;
     std::uint64_t Rechazadas = 0;
     std::uint64_t LineaPrimeraRechazada = 0;
     std::string PrimerMensaje;
-    std::string Error; // why the input could not be read, with EntradaIlegible
 };
 
-// Reads the input to its end and writes the output; the output is complete unless the status is
-// EntradaIlegible.
-Resumen Procesar(std::istream& entrada, std::ostream& salida, const Ajustes& ajustes);
+// Reads the input to its end and writes the output, complete; or says why the input could not
+// be read or the output written.
+Esperado<Resumen> Procesar(std::istream& entrada, std::ostream& salida, const Ajustes& ajustes);
+
+// The exit status of a run: EntradaIlegible when it failed, AlgunaRechazada when it refused a row.
+EstadoSalida Estado(const Esperado<Resumen>& resumen);
 
 // The rows of a block through the calculation, their output lines in Salida.
 void CalcularBloque(Bloque& bloque, const Mapa& mapa, char separador, std::string_view finLinea);

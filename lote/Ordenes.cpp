@@ -71,6 +71,8 @@ std::string MensajeError(const CLI::App& app, const CLI::ParseError& e) {
                    : "Sobran los argumentos " + Unir(sobran) +
                          ": solo se lee un archivo de entrada.";
     }
+    if (dynamic_cast<const CLI::RequiresError*>(&e))
+        return "La opción «--copiar» solo vale con «--estricto».";
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&e)) {
         const std::string nombre = NombreEn(e);
         return nombre.empty() || nombre.find(' ') != std::string::npos
@@ -115,40 +117,33 @@ std::string Envolver(const std::string& parrafo) {
     return texto;
 }
 
-} // namespace
-
-Ordenes LeerOrdenes(int argc, const char* const* argv) {
-    CLI::App app("Calcula cada fila de un archivo CSV como lo harían los formularios de\n"
-                 "Optimización de Pretensado: la resistencia el día del tesado, los datos y\n"
-                 "los resultados, texto a texto.\n",
-                 Programa);
-    app.formatter(std::make_shared<FormatoAyuda>());
+// The help's closing text: the columns, the report, the output's columns and the statuses.
+std::string Pie() {
     std::string columnas;
     for (std::size_t i = 0; i < NumeroCampos; ++i)
         if (EsColumna(EntradaNumero(i)))
             columnas += (columnas.empty() ? "" : ", ") + std::string(Campos[i].Control);
-    app.footer(Envolver("La primera línea de la entrada nombra las columnas con los nombres de "
-                        "los campos del formulario de datos (" +
-                        columnas +
-                        ") o con sus rótulos. La columna que falta toma el valor inicial del "
-                        "formulario; la que no se conoce se copia tal cual. La salida añade "
-                        "Txtfckj, TxtDia, Advertencia, los ocho resultados y Mensaje.") +
-               "\n\n"
-               "Estado de salida: 0 si se calcularon todas las filas, 1 si se rechazó alguna\n"
-               "(el número va a la salida de errores), 2 si la entrada no se pudo leer.\n");
-    app.option_defaults()->group("Opciones");
-    app.set_help_flag("-h,--help", "Muestra esta ayuda y termina.")->group("Opciones");
-    app.set_version_flag("-V,--version",
-                         std::string(Programa) + " " + std::string(VersionPretensado),
-                         "Muestra la versión y termina.")
-        ->group("Opciones");
+    std::string anadidas;
+    for (std::size_t i = 0; i < 2; ++i)
+        anadidas += std::string(ColumnasSalida[i]) + ", ";
+    return Envolver("La primera línea de la entrada nombra las columnas con los nombres de "
+                    "los campos del formulario de datos (" +
+                    columnas +
+                    "), sus rótulos, sus símbolos o sus sinónimos, sin importar mayúsculas, "
+                    "acentos, blancos ni la unidad final entre paréntesis o corchetes. La "
+                    "columna que falta toma el valor inicial del formulario; la que no se conoce "
+                    "se copia tal cual. Antes de calcular, la salida de errores dice qué columna "
+                    "da cada dato, qué datos toman su valor inicial y qué columnas se copian sin "
+                    "usar. La salida añade " +
+                    anadidas + "Advertencia, los ocho resultados y Mensaje.") +
+           "\n\n"
+           "Estado de salida: 0 si se calcularon todas las filas, 1 si se rechazó alguna\n"
+           "(el número va a la salida de errores), 2 si la entrada no se pudo leer o si\n"
+           "--estricto lo impide.\n";
+}
 
-    Opciones opciones;
-    std::string hilos;
-    std::string separador;
-    app.add_option("ENTRADA", opciones.Entrada,
-                   "Archivo CSV de entrada; «-» o nada, la entrada estándar.")
-        ->type_name("");
+// The options after the input file, into `opciones` and the texts that are checked.
+void AnadirOpciones(CLI::App& app, Opciones& opciones, std::string& hilos, std::string& separador) {
     app.add_option("-o,--salida", opciones.Salida,
                    "Archivo CSV de salida; «-» o nada, la salida estándar.")
         ->option_text("ARCHIVO");
@@ -172,23 +167,59 @@ Ordenes LeerOrdenes(int argc, const char* const* argv) {
                            : "«" + texto + "» no es un separador: use «;», «,» o «tab».";
             },
             "SEP"));
+    CLI::Option* estricto =
+        app.add_flag("--estricto", opciones.Estricto,
+                     "No calcula (estado 2) si un dato toma su valor inicial o si una columna "
+                     "no se usa y no se nombra con --copiar.");
+    app.add_option("--copiar", opciones.Copiar,
+                   "Con --estricto, una columna que se copia sin usar; una vez por columna.")
+        ->option_text("COLUMNA")
+        ->allow_extra_args(false)
+        ->needs(estricto);
+}
+
+} // namespace
+
+Esperado<Opciones> LeerOrdenes(int argc, const char* const* argv) {
+    CLI::App app("Calcula cada fila de un archivo CSV como lo harían los formularios de\n"
+                 "Optimización de Pretensado: la resistencia el día del tesado, los datos y\n"
+                 "los resultados, texto a texto.\n",
+                 Programa);
+    app.formatter(std::make_shared<FormatoAyuda>());
+    app.footer(Pie());
+    app.option_defaults()->group("Opciones");
+    app.set_help_flag("-h,--help", "Muestra esta ayuda y termina.")->group("Opciones");
+    app.set_version_flag("-V,--version",
+                         std::string(Programa) + " " + std::string(VersionPretensado),
+                         "Muestra la versión y termina.")
+        ->group("Opciones");
+
+    Opciones opciones;
+    std::string hilos;
+    std::string separador;
+    app.add_option("ENTRADA", opciones.Entrada,
+                   "Archivo CSV de entrada; «-» o nada, la entrada estándar.")
+        ->type_name("");
+    AnadirOpciones(app, opciones, hilos, separador);
 
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
-        return {std::nullopt, 0, app.help()};
+        opciones.Mostrar = app.help();
+        return opciones;
     } catch (const CLI::CallForVersion&) {
-        return {std::nullopt, 0, app.version() + "\n"};
+        opciones.Mostrar = app.version() + "\n";
+        return opciones;
     } catch (const CLI::ParseError& e) {
-        return {std::nullopt, EntradaIlegible,
-                std::string(Programa) + ": " + MensajeError(app, e) +
-                    "\nPruebe «pretensado-lote --help» para ver las opciones.\n"};
+        return Fallo{std::string(Programa) + ": " + MensajeError(app, e) +
+                         "\nPruebe «pretensado-lote --help» para ver las opciones.\n",
+                     {}};
     }
     if (!hilos.empty())
         opciones.Hilos = *LeerHilos(hilos);
     if (!separador.empty())
         opciones.Separador = LeerSeparador(separador);
-    return {opciones, 0, {}};
+    return opciones;
 }
 
 } // namespace pretensado::lote

@@ -2,8 +2,11 @@
 // the version, and every error said in Spanish.
 #pragma once
 
+#include "Esperado.h"
+
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace pretensado::lote {
 
@@ -12,16 +15,13 @@ struct Opciones {
     std::string Salida = "-";  // "-": standard output
     int Hilos = 0;             // 0: all cores
     std::optional<char> Separador;
+    bool Estricto = false;
+    std::vector<std::string> Copiar; // columns that feed no field, copied unused
+    // The help or the version: shown on standard output, with status 0, instead of a run.
+    std::optional<std::string> Mostrar;
 };
 
-// Either the options, or a text to show and the exit status: the help or the version on
-// standard output with status 0, an error on standard error with status 2.
-struct Ordenes {
-    std::optional<Opciones> Valor;
-    int Estado = 0;
-    std::string Texto;
-};
-
-Ordenes LeerOrdenes(int argc, const char* const* argv);
+// The options; or the error, to show on standard error with status 2.
+Esperado<Opciones> LeerOrdenes(int argc, const char* const* argv);
 
 } // namespace pretensado::lote

@@ -70,37 +70,40 @@ int Ejecutar(const Opciones& opciones, std::istream& entradaEstandar, std::ostre
     Ajustes ajustes;
     ajustes.Separador = opciones.Separador;
     ajustes.Hilos = opciones.Hilos;
+    ajustes.Estricto = opciones.Estricto;
+    ajustes.Copiar = opciones.Copiar;
+    ajustes.Informe = [&](const std::string& informe) { errores << informe << std::flush; };
     if (progreso) {
         barra.emplace(errores, tamano);
         ajustes.Avance = [&](std::uint64_t bytes, std::uint64_t filas) {
             barra->Avance(bytes, filas);
         };
     }
-    const Resumen resumen = Procesar(*entrada, *salida, ajustes);
+    const Esperado<Resumen> resumen = Procesar(*entrada, *salida, ajustes);
     if (barra)
         barra->Terminar();
 
     if (archivoSalida) {
         // A read that stopped leaves the old file; a failed write is told with its cause.
-        if (resumen.Estado == EntradaIlegible && *salida)
+        if (!resumen && *salida)
             archivoSalida->Descartar();
         else if (const auto fallo = archivoSalida->Confirmar())
             return falla(fallo->Mensaje);
-    } else if (resumen.Estado == EntradaIlegible && !salidaEstandar) {
+    } else if (!resumen && !salidaEstandar) {
         const auto* buffer = dynamic_cast<const BufferDescriptor*>(salidaEstandar.rdbuf());
         if (buffer != nullptr && buffer->ErrorSistema() != 0)
             return falla("No se puede escribir la salida estándar: " +
                          CausaSistema(buffer->ErrorSistema()) + ".");
     }
-    if (resumen.Estado == EntradaIlegible)
-        return falla(resumen.Error);
-    if (resumen.Estado == AlgunaRechazada) {
-        errores << Prefijo << resumen.Rechazadas << " de " << resumen.Filas
-                << (resumen.Filas == 1 ? " fila rechazada" : " filas rechazadas")
-                << "; la primera, en la línea " << resumen.LineaPrimeraRechazada << ": "
-                << resumen.PrimerMensaje << "\n";
+    if (!resumen)
+        return falla(resumen.error().Mensaje);
+    if (resumen->Rechazadas > 0) {
+        errores << Prefijo << resumen->Rechazadas << " de " << resumen->Filas
+                << (resumen->Filas == 1 ? " fila rechazada" : " filas rechazadas")
+                << "; la primera, en la línea " << resumen->LineaPrimeraRechazada << ": "
+                << resumen->PrimerMensaje << "\n";
     }
-    return resumen.Estado;
+    return Estado(resumen);
 }
 
 } // namespace pretensado::lote

@@ -12,6 +12,15 @@ namespace pretensado::lote::prueba {
 
 inline const std::string CabeceraCatalogo = std::string("Pieza;") + bench::CabeceraDisenos;
 
+// What a run says on standard error of the catalogue's columns, before anything else.
+inline const std::string InformeCatalogo =
+    "Columnas: «TxtM1» → M1 (TxtM1); «TxtMkfrec» → Mk,frec (TxtMkfrec); «Cmbfck» → fck (Cmbfck); "
+    "«TxtDia» → Día j para tesar (TxtDia); «ChkCemento» → Cemento (ChkCemento); «Txtvsup» → vsup "
+    "(Txtvsup); «Txtvinf» → vinf (Txtvinf); «Txtcsup» → csup (Txtcsup); «Txtcinf» → cinf "
+    "(Txtcinf); «TxtInerc» → Inerc. (TxtInerc); «Txte0» → e0 (Txte0).\n"
+    "Por defecto: ninguna.\n"
+    "Copiadas sin usar: «Pieza».\n";
+
 // Rows desde to hasta - 1: the piece's name starts with `prefijo`, or is quoted with a line break
 // in it every 97 rows; every 1009 rows M1 is not a number.
 inline std::string FilasCatalogo(std::uint64_t desde, std::uint64_t hasta,

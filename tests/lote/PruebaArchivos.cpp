@@ -10,7 +10,7 @@ using namespace pretensado::lote;
 
 namespace {
 
-const std::string Columnas = ";Txtfckj;TxtDia;Advertencia;Pmáx (KN);Pmín (KN);Incr. (KN);"
+const std::string Columnas = ";fck,j (MPa);Día j usado;Advertencia;Pmáx (KN);Pmín (KN);Incr. (KN);"
                              "Incr. (%);P1_2 (KN);e1_2 (m);P2_3 (KN);e2_3 (m);Mensaje";
 // The columns added to a design with the form's starting texts.
 const std::string Calculada =
@@ -55,6 +55,8 @@ const CasoArchivo Casos[] = {
     {"columnas_de_mas", "Pieza;e0;Nota\nP1;0.8;x\n", TodasCalculadas,
      "Pieza;e0;Nota" + Columnas +
          "\nP1;0.8;x;30,48;8;;No corta;;;;5987,39;0,336;12761,16;0,052;\n"},
+    {"titulo_con_unidad", "Pieza;e0 (m)\nP1;0,8\n", TodasCalculadas,
+     "Pieza;e0 (m)" + Columnas + "\nP1;0,8;30,48;8;;No corta;;;;5987,39;0,336;12761,16;0,052;\n"},
     {"rotulos_en_la_cabecera", "M1 (KN·m);DÍA J PARA TESAR\n900;8\n", TodasCalculadas,
      "M1 (KN·m);DÍA J PARA TESAR" + Columnas + "\n900;8" + Calculada + "\n"},
     {"fila_con_pocas_celdas", "Nota;TxtM1\nA\nB;900\n", AlgunaRechazada,
@@ -90,11 +92,13 @@ const CasoArchivo Casos[] = {
     {"comilla_abierta_en_la_cabecera", "\"Nota;TxtM1\nA;900\n", EntradaIlegible, "",
      "Falta la comilla que cierra un campo de la cabecera (línea 1)"},
     {"separador_coma", "Nota,\"Mk,frec (KN·m)\"\nA,1750\n", TodasCalculadas,
-     "Nota,\"Mk,frec (KN·m)\",Txtfckj,TxtDia,Advertencia,Pmáx (KN),Pmín (KN),Incr. (KN),"
+     "Nota,\"Mk,frec (KN·m)\",\"fck,j (MPa)\",Día j usado,Advertencia,Pmáx (KN),Pmín (KN),Incr. "
+     "(KN),"
      "Incr. (%),P1_2 (KN),e1_2 (m),P2_3 (KN),e2_3 (m),Mensaje\nA,1750,\"30,48\",8,,\"2718,21\","
      "\"2222,14\",\"496,07\",\"18,25\",\"5987,39\",\"0,336\",\"12761,16\",\"0,052\",\n"},
     {"separador_tabulador", "Mk,frec (KN·m)\tNota\n1750\t\"a\tb\"\n", TodasCalculadas,
-     "Mk,frec (KN·m)\tNota\tTxtfckj\tTxtDia\tAdvertencia\tPmáx (KN)\tPmín (KN)\tIncr. (KN)\t"
+     "Mk,frec (KN·m)\tNota\tfck,j (MPa)\tDía j usado\tAdvertencia\tPmáx (KN)\tPmín (KN)\tIncr. "
+     "(KN)\t"
      "Incr. (%)\tP1_2 (KN)\te1_2 (m)\tP2_3 (KN)\te2_3 (m)\tMensaje\n1750\t\"a\tb\"\t30,48\t8\t\t"
      "2718,21\t2222,14\t496,07\t18,25\t5987,39\t0,336\t12761,16\t0,052\t\n"},
     {"campo_repetido", "TxtM1;m1 (kn·m)\n1;2\n", EntradaIlegible, "",
@@ -117,11 +121,12 @@ TEST_P(ArchivoRaroPrueba, SalidaYEstado) {
         Ajustes ajustes;
         ajustes.FilasPorBloque = static_cast<std::size_t>(filas);
         ajustes.Hilos = hilos;
-        const Resumen r = Procesar(entrada, salida, ajustes);
-        EXPECT_EQ(r.Estado, caso.estado) << filas << " filas por bloque: " << r.Error;
+        const auto r = Procesar(entrada, salida, ajustes);
+        const std::string error = r ? std::string() : r.error().Mensaje;
+        EXPECT_EQ(Estado(r), caso.estado) << filas << " filas por bloque: " << error;
         EXPECT_EQ(salida.str(), caso.salida) << filas << " filas por bloque";
         if (caso.estado == EntradaIlegible) {
-            EXPECT_NE(r.Error.find(caso.error), std::string::npos) << r.Error;
+            EXPECT_NE(error.find(caso.error), std::string::npos) << error;
         }
     }
 }
@@ -131,15 +136,42 @@ INSTANTIATE_TEST_SUITE_P(Archivos, ArchivoRaroPrueba, testing::ValuesIn(Casos),
                              return std::string(i.param.nombre);
                          });
 
+// An output read again as an input: its day and strength columns feed nothing, and the day is
+// still the input's own.
+TEST(SalidaLeidaDeNuevo, SusColumnasSeCopianSinUsar) {
+    const auto lote = [](const std::string& texto, std::string& informe) {
+        std::istringstream entrada(texto);
+        std::ostringstream salida;
+        Ajustes ajustes;
+        ajustes.Informe = [&](const std::string& i) { informe = i; };
+        EXPECT_EQ(Estado(Procesar(entrada, salida, ajustes)), TodasCalculadas);
+        return salida.str();
+    };
+    std::string informe;
+    const std::string primera = lote("TxtDia;ChkCemento\n2;no\n", informe);
+    ASSERT_EQ(primera.substr(0, primera.find('\n')), "TxtDia;ChkCemento" + Columnas);
+    const std::string segunda = lote(primera, informe);
+    EXPECT_EQ(informe.substr(informe.find("Copiadas")),
+              "Copiadas sin usar: «fck,j (MPa)»; «Día j usado»; «Advertencia»; «Pmáx (KN)»; «Pmín "
+              "(KN)»; «Incr. (KN)»; «Incr. (%)»; «P1_2 (KN)»; «e1_2 (m)»; «P2_3 (KN)»; «e2_3 (m)»; "
+              "«Mensaje».\n");
+    // The same added cells after the first run's.
+    const std::string filaPrimera = primera.substr(primera.find('\n') + 1);
+    const std::string filaSegunda = segunda.substr(segunda.find('\n') + 1);
+    const std::string anadidas = filaPrimera.substr(std::string("2;no").size());
+    EXPECT_EQ(filaSegunda, filaPrimera.substr(0, filaPrimera.size() - 1) + anadidas);
+}
+
 TEST(ResumenDeRechazadas, CuentaYPrimeraLinea) {
     std::istringstream entrada("TxtM1\n900\nx\n900\n\ny\n");
     std::ostringstream salida;
-    const Resumen r = Procesar(entrada, salida, {});
-    EXPECT_EQ(r.Estado, AlgunaRechazada);
-    EXPECT_EQ(r.Filas, 4u);
-    EXPECT_EQ(r.Rechazadas, 2u);
-    EXPECT_EQ(r.LineaPrimeraRechazada, 3u);
-    EXPECT_EQ(r.PrimerMensaje, "El valor de «M1 (KN·m)» no es un número.");
+    const auto r = Procesar(entrada, salida, {});
+    EXPECT_EQ(Estado(r), AlgunaRechazada);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->Filas, 4u);
+    EXPECT_EQ(r->Rechazadas, 2u);
+    EXPECT_EQ(r->LineaPrimeraRechazada, 3u);
+    EXPECT_EQ(r->PrimerMensaje, "El valor de «M1 (KN·m)» no es un número.");
 }
 
 TEST(SeparadorPedido, MandaSobreElDeLaCabecera) {
@@ -148,18 +180,19 @@ TEST(SeparadorPedido, MandaSobreElDeLaCabecera) {
     std::ostringstream salida;
     Ajustes ajustes;
     ajustes.Separador = ',';
-    EXPECT_EQ(Procesar(entrada, salida, ajustes).Estado, TodasCalculadas);
-    EXPECT_EQ(salida.str().substr(0, 22), "Nota;x,TxtM1,Txtfckj,T");
+    EXPECT_EQ(Estado(Procesar(entrada, salida, ajustes)), TodasCalculadas);
+    EXPECT_EQ(salida.str().substr(0, 22), "Nota;x,TxtM1,\"fck,j (M");
 }
 
 TEST(CeldaDemasiadoLarga, ParaLaLecturaConSuLinea) {
     std::istringstream entrada("Nota;TxtM1\nA;900\n\"" + std::string(LimiteCelda + 10, 'x') +
                                "\";900\n");
     std::ostringstream salida;
-    const Resumen r = Procesar(entrada, salida, {});
-    EXPECT_EQ(r.Estado, EntradaIlegible);
-    EXPECT_NE(r.Error.find("La celda que empieza en la línea 3 pasa de 16 MiB"), std::string::npos)
-        << r.Error;
+    const auto r = Procesar(entrada, salida, {});
+    ASSERT_EQ(Estado(r), EntradaIlegible);
+    EXPECT_NE(r.error().Mensaje.find("La celda que empieza en la línea 3 pasa de 16 MiB"),
+              std::string::npos)
+        << r.error().Mensaje;
 }
 
 } // namespace

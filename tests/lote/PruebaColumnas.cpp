@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace pretensado;
 using namespace pretensado::lote;
 
 namespace {
@@ -11,6 +16,10 @@ struct CasoCabecera {
     const char* nombre;
     std::optional<Campo> campo;
 };
+
+void PrintTo(const CasoCabecera& c, std::ostream* os) {
+    *os << "«" << c.nombre << "»";
+}
 
 class CampoDeCabeceraPrueba : public testing::TestWithParam<CasoCabecera> {};
 
@@ -28,26 +37,172 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCabecera{"DIA J PARA TESAR", Campo::TxtDia},
         CasoCabecera{"DÍA J PARA TESAR", Campo::TxtDia}, CasoCabecera{"  TxtDia\t", Campo::TxtDia},
         CasoCabecera{"Cemento de endurecimiento RÁPIDO", Campo::ChkCemento},
-        CasoCabecera{"Inerc.", Campo::TxtInerc}, CasoCabecera{"Inerc", std::nullopt},
+        CasoCabecera{"Inerc.", Campo::TxtInerc}, CasoCabecera{"Inerc", Campo::TxtInerc},
         CasoCabecera{"e0", Campo::Txte0}, CasoCabecera{"E0", Campo::Txte0},
         CasoCabecera{"Txtfckj", std::nullopt}, CasoCabecera{"fck,j(MPa)", std::nullopt},
-        CasoCabecera{"M1 (KN m)", std::nullopt}, CasoCabecera{"", std::nullopt},
+        CasoCabecera{"M1 (KN m)", Campo::TxtM1}, CasoCabecera{"", std::nullopt},
         CasoCabecera{"Pieza", std::nullopt}));
 
+// Symbols, synonyms and headings with units, blanks and accents as spreadsheets write them.
+INSTANTIATE_TEST_SUITE_P(
+    SimbolosYSinonimos, CampoDeCabeceraPrueba,
+    testing::Values(
+        CasoCabecera{"e0 (m)", Campo::Txte0}, CasoCabecera{"e0 [m]", Campo::Txte0},
+        CasoCabecera{"fck", Campo::Cmbfck}, CasoCabecera{"fck (MPa)", Campo::Cmbfck},
+        CasoCabecera{"M1", Campo::TxtM1}, CasoCabecera{"Inercia", Campo::TxtInerc},
+        CasoCabecera{"Inerc", Campo::TxtInerc}, CasoCabecera{"Inerc. (m⁴)", Campo::TxtInerc},
+        CasoCabecera{"vsup (m)", Campo::Txtvsup}, CasoCabecera{"Cemento", Campo::ChkCemento},
+        CasoCabecera{"Día j", Campo::TxtDia}, CasoCabecera{"Dia j", Campo::TxtDia},
+        CasoCabecera{"DÍA", Campo::TxtDia}, CasoCabecera{"Día de tesado", Campo::TxtDia},
+        CasoCabecera{"Día j para tesar (días)", Campo::TxtDia},
+        CasoCabecera{"Mk, frec", Campo::TxtMkfrec}, CasoCabecera{"Mk frec", Campo::TxtMkfrec},
+        CasoCabecera{"Mk,frec", Campo::TxtMkfrec}, CasoCabecera{"MK,FREC [kN·m]", Campo::TxtMkfrec},
+        CasoCabecera{"e0\xC2\xA0(m)", Campo::Txte0}, CasoCabecera{"Txt M1", Campo::TxtM1},
+        // The output's own columns, read again, and other near misses feed nothing.
+        CasoCabecera{"Día j usado", std::nullopt}, CasoCabecera{"fck,j (MPa)", std::nullopt},
+        CasoCabecera{"fck,j", std::nullopt}, CasoCabecera{"(m)", std::nullopt},
+        CasoCabecera{"e", std::nullopt}, CasoCabecera{"e0 (m) x", std::nullopt},
+        CasoCabecera{"Cemento (sí/no) rápido", std::nullopt}));
+
+// Every name of every entry, compared as headings are; a name that gave the key of another entry
+// would feed the wrong one.
+TEST(ClaveCabecera, NingunNombreDeUnDatoEsElDeOtro) {
+    std::map<std::string, std::string_view> duenos; // key → the entry that has it
+    for (std::size_t i = 0; i < NumeroCampos; ++i) {
+        const DefinicionEntrada& d = Campos[i];
+        std::vector<std::string_view> nombres = {d.Control, d.Rotulo, d.Nombre};
+        for (std::string_view s : d.Sinonimos)
+            if (!s.empty())
+                nombres.push_back(s);
+        for (std::string_view n : nombres) {
+            const std::string clave = ClaveCabecera(n);
+            EXPECT_FALSE(clave.empty()) << n;
+            const auto [lugar, nuevo] = duenos.emplace(clave, d.Control);
+            EXPECT_TRUE(nuevo || lugar->second == d.Control)
+                << "«" << n << "» de " << d.Control << " y un nombre de " << lugar->second
+                << " dan la clave «" << clave << "»";
+            // Each name of a column's entry is a heading for it.
+            if (EsColumna(EntradaNumero(i))) {
+                EXPECT_EQ(CampoDeCabecera(n), EntradaNumero(i)) << n;
+            }
+        }
+    }
+}
+
+TEST(ColumnasSalida, NingunaEsUnDato) {
+    for (std::string_view columna : ColumnasSalida)
+        EXPECT_EQ(CampoDeCabecera(columna), std::nullopt) << columna;
+}
+
+struct CasoInforme {
+    const char* nombre;
+    std::vector<std::string_view> cabecera;
+    std::string informe;
+};
+
+void PrintTo(const CasoInforme& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
+class InformePrueba : public testing::TestWithParam<CasoInforme> {};
+
+TEST_P(InformePrueba, CadaDatoSuColumnaOSuDefecto) {
+    const auto mapa = MapearCabecera(GetParam().cabecera);
+    ASSERT_TRUE(mapa) << mapa.error().Mensaje;
+    EXPECT_EQ(InformeColumnas(GetParam().cabecera, *mapa), GetParam().informe);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cabeceras, InformePrueba,
+    testing::Values(
+        CasoInforme{"unidades_y_copiadas",
+                    {"Pieza", "e0 (m)", "M1", "Día j usado", "fck (MPa)", "Mk,frec", "Día",
+                     "Cemento", "vsup", "vinf", "csup", "cinf"},
+                    "Columnas: «e0 (m)» → e0 (Txte0); «M1» → M1 (TxtM1); «fck (MPa)» → fck "
+                    "(Cmbfck); «Mk,frec» → Mk,frec (TxtMkfrec); «Día» → Día j para tesar "
+                    "(TxtDia); «Cemento» → Cemento (ChkCemento); «vsup» → vsup (Txtvsup); «vinf» "
+                    "→ vinf (Txtvinf); «csup» → csup (Txtcsup); «cinf» → cinf (Txtcinf).\n"
+                    "Por defecto: Inerc. = 0.086 m⁴.\n"
+                    "Copiadas sin usar: «Pieza»; «Día j usado».\n"},
+        CasoInforme{"ninguna_columna_de_datos",
+                    {"Nota"},
+                    "Columnas: ninguna.\n"
+                    "Por defecto: M1 = 900 KN·m; Mk,frec = 1750 KN·m; fck = 40 MPa; Día j para "
+                    "tesar = 8 días; Cemento = sí; vsup = 0.6 m; vinf = 0.6 m; csup = 0.199 m; "
+                    "cinf = 0.199 m; Inerc. = 0.086 m⁴; e0 = 0.5 m.\n"
+                    "Copiadas sin usar: «Nota».\n"}),
+    [](const testing::TestParamInfo<CasoInforme>& i) { return std::string(i.param.nombre); });
+
+struct CasoEstricto {
+    const char* nombre;
+    std::vector<std::string_view> cabecera;
+    std::vector<std::string> copiar;
+    std::string mensaje; // empty: no failure
+};
+
+void PrintTo(const CasoEstricto& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
+class EstrictoPrueba : public testing::TestWithParam<CasoEstricto> {};
+
+TEST_P(EstrictoPrueba, FaltaODesconocida) {
+    const auto mapa = MapearCabecera(GetParam().cabecera);
+    ASSERT_TRUE(mapa) << mapa.error().Mensaje;
+    const auto fallo = ComprobarEstricto(GetParam().cabecera, *mapa, GetParam().copiar);
+    EXPECT_EQ(fallo ? fallo->Mensaje : "", GetParam().mensaje);
+}
+
+const std::vector<std::string_view> Completa = {
+    "M1", "Mk,frec", "fck", "Día", "Cemento", "vsup", "vinf", "csup", "cinf", "Inercia", "e0 (m)"};
+
+std::vector<std::string_view> Con(std::vector<std::string_view> otras) {
+    otras.insert(otras.end(), Completa.begin(), Completa.end());
+    return otras;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, EstrictoPrueba,
+    testing::Values(
+        CasoEstricto{"completa", Completa, {}, ""},
+        CasoEstricto{"copiada_nombrada", Con({"Pieza"}), {"Pieza"}, ""},
+        CasoEstricto{"copiada_nombrada_como_se_comparan", Con({" PIEZA (x)"}), {"pieza"}, ""},
+        CasoEstricto{"copiada_sin_nombrar",
+                     Con({"Pieza"}),
+                     {"Nota"},
+                     "Con --estricto no se calcula: la columna «Pieza» no es ningún dato: "
+                     "nómbrela con --copiar si se copia sin usar."},
+        CasoEstricto{"falta_una",
+                     {"M1", "Mk,frec", "fck (MPa)", "Día", "Cemento", "vsup", "vinf", "csup",
+                      "cinf", "Inercia"},
+                     {},
+                     "Con --estricto no se calcula: falta la columna de e0 (Txte0), que tomaría su "
+                     "valor por defecto."},
+        CasoEstricto{"faltan_y_desconocidas",
+                     {"e0 (m)", "Pieza", "fck,j (MPa)"},
+                     {},
+                     "Con --estricto no se calcula: faltan las columnas de M1 (TxtM1), Mk,frec "
+                     "(TxtMkfrec), fck (Cmbfck), Día j para tesar (TxtDia), Cemento (ChkCemento), "
+                     "vsup (Txtvsup), vinf (Txtvinf), csup (Txtcsup), cinf (Txtcinf) y Inerc. "
+                     "(TxtInerc), que tomarían su valor por defecto; las columnas «Pieza» y "
+                     "«fck,j (MPa)» no son ningún dato: nómbrelas con --copiar si se copian sin "
+                     "usar."}),
+    [](const testing::TestParamInfo<CasoEstricto>& i) { return std::string(i.param.nombre); });
+
 TEST(MapearCabecera, ColumnasConocidasYDesconocidas) {
-    const ResultadoMapa r = MapearCabecera({"Pieza", "e0", "TxtM1", "Nota"});
-    ASSERT_TRUE(r.Valor) << r.Error;
-    EXPECT_EQ(r.Valor->Celdas, 4u);
-    EXPECT_EQ(r.Valor->Columna[static_cast<std::size_t>(Campo::Txte0)], 1u);
-    EXPECT_EQ(r.Valor->Columna[static_cast<std::size_t>(Campo::TxtM1)], 2u);
-    EXPECT_FALSE(r.Valor->Columna[static_cast<std::size_t>(Campo::TxtDia)]);
+    const auto r = MapearCabecera({"Pieza", "e0", "TxtM1", "Nota"});
+    ASSERT_TRUE(r) << r.error().Mensaje;
+    EXPECT_EQ(r->Celdas, 4u);
+    EXPECT_EQ(r->Columna[static_cast<std::size_t>(Campo::Txte0)], 1u);
+    EXPECT_EQ(r->Columna[static_cast<std::size_t>(Campo::TxtM1)], 2u);
+    EXPECT_FALSE(r->Columna[static_cast<std::size_t>(Campo::TxtDia)]);
 }
 
 TEST(MapearCabecera, DosColumnasParaElMismoCampoEsUnError) {
-    const ResultadoMapa r = MapearCabecera({"TxtM1", "Nota", "m1 (kn·m)"});
-    EXPECT_FALSE(r.Valor);
-    EXPECT_NE(r.Error.find("columnas 1 y 3"), std::string::npos) << r.Error;
-    EXPECT_NE(r.Error.find("«M1 (KN·m)»"), std::string::npos) << r.Error;
+    const auto r = MapearCabecera({"TxtM1", "Nota", "m1 (kn·m)"});
+    ASSERT_FALSE(r);
+    EXPECT_NE(r.error().Mensaje.find("columnas 1 y 3"), std::string::npos) << r.error().Mensaje;
+    EXPECT_NE(r.error().Mensaje.find("«M1 (KN·m)»"), std::string::npos) << r.error().Mensaje;
 }
 
 TEST(LeerCasilla, SiYNo) {

@@ -43,7 +43,7 @@ TEST_P(CalcularFilaPrueba, ComoLosFormularios) {
     EXPECT_EQ(s.Txtfckj, caso.Txtfckj);
     EXPECT_EQ(s.TxtDia, caso.TxtDia);
     EXPECT_EQ(s.Advertencia, caso.advertencia ? std::string(TextoAdvertenciaDia) : "");
-    const TextosResultado& r = s.Resultado;
+    const TextosResultado r = s.Resultado ? *s.Resultado : TextosResultado{};
     const std::array<std::string, 8> textosResultado = {r.TxtPmax,    r.TxtPmin, r.TxtDiferencia,
                                                         r.TxtDifPorc, r.TxtP12,  r.Txte12,
                                                         r.TxtP23,     r.Txte23};
@@ -51,10 +51,11 @@ TEST_P(CalcularFilaPrueba, ComoLosFormularios) {
         EXPECT_EQ(textosResultado, *caso.resultado);
     else
         EXPECT_NE(r.TxtPmax, "");
+    const std::string mensaje = s.Resultado ? std::string() : s.Resultado.error().Mensaje;
     if (caso.enMensaje.empty())
-        EXPECT_EQ(s.Mensaje, "");
+        EXPECT_EQ(mensaje, "");
     else
-        EXPECT_NE(s.Mensaje.find(caso.enMensaje), std::string::npos) << s.Mensaje;
+        EXPECT_NE(mensaje.find(caso.enMensaje), std::string::npos) << mensaje;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -60,17 +60,18 @@ struct FilaLote {
 std::vector<FilaLote> PorElLote(const std::string& csv) {
     std::istringstream entrada(csv);
     std::ostringstream salida;
-    Procesar(entrada, salida, {});
+    (void)Procesar(entrada, salida, {});
     std::istringstream leida(salida.str());
     LectorCsv lector(leida, ';');
-    if (!lector.LeerCabecera())
+    const auto cabecera = lector.LeerCabecera();
+    if (!cabecera)
         return {};
     std::vector<FilaLote> filas;
-    while (auto bloque = lector.Leer(1000)) {
-        for (const FilaLeida& f : bloque->Filas) {
+    for (auto bloque = lector.Leer(1000); bloque && *bloque; bloque = lector.Leer(1000)) {
+        for (const FilaLeida& f : (*bloque)->Filas) {
             FilaLote fila;
             for (std::size_t i = 0; i < f.Celdas; ++i)
-                fila.celdas[lector.Cabecera()[i]] = bloque->Celda(f.PrimeraCelda + i);
+                fila.celdas[(*cabecera)[i]] = (*bloque)->Celda(f.PrimeraCelda + i);
             filas.push_back(fila);
         }
     }
@@ -144,8 +145,8 @@ void PruebaFormularios::Comparar(const std::map<std::string, std::string>& texto
         Control<QLineEdit>(Datos(), campo)->setText(QString::fromStdString(textos.at(campo)));
     Control<QPushButton>(Datos(), "CmdCalcular")->click();
 
-    QCOMPARE(dia->text().toStdString(), lote["TxtDia"]);
-    QCOMPARE(Control<QLineEdit>(Datos(), "Txtfckj")->text().toStdString(), lote["Txtfckj"]);
+    QCOMPARE(dia->text().toStdString(), lote["Día j usado"]);
+    QCOMPARE(Control<QLineEdit>(Datos(), "Txtfckj")->text().toStdString(), lote["fck,j (MPa)"]);
     const QString advertencia = QString::fromStdString(std::string(TextoAdvertenciaDia));
     const bool avisado =
         !mensajes->avisos.isEmpty() && mensajes->avisos.front().second == advertencia;
@@ -179,13 +180,14 @@ void PruebaFormularios::mismosTextosQueLosFormularios() {
 
     std::istringstream entrada(csv);
     LectorCsv lector(entrada, ';');
-    QVERIFY(lector.LeerCabecera());
+    const auto cabecera = lector.LeerCabecera();
+    QVERIFY(cabecera);
     std::size_t n = 0;
-    while (auto bloque = lector.Leer(1000)) {
-        for (const FilaLeida& f : bloque->Filas) {
+    for (auto bloque = lector.Leer(1000); bloque && *bloque; bloque = lector.Leer(1000)) {
+        for (const FilaLeida& f : (*bloque)->Filas) {
             std::map<std::string, std::string> textos;
             for (std::size_t i = 0; i < f.Celdas; ++i)
-                textos[lector.Cabecera()[i]] = bloque->Celda(f.PrimeraCelda + i);
+                textos[(*cabecera)[i]] = (*bloque)->Celda(f.PrimeraCelda + i);
             Comparar(textos, lote[n]);
             if (QTest::currentTestFailed()) {
                 qWarning("Fila %zu de la entrada", n + 2);

@@ -17,6 +17,7 @@
 
 using namespace pretensado::lote;
 using pretensado::lote::prueba::Catalogo;
+using pretensado::lote::prueba::InformeCatalogo;
 namespace fs = std::filesystem;
 
 namespace {
@@ -69,8 +70,9 @@ TEST_F(Carpeta, UnHiloYOchoDanLosMismosBytes) {
     EXPECT_TRUE(uno == LeerArchivo(carpeta / "ocho.csv")) << "-j 8 no da los bytes de -j 1";
     // Header, one line per design and one more for each quoted line break.
     EXPECT_EQ(std::count(uno.begin(), uno.end(), '\n'), 1 + 30000 + (30000 + 96) / 97);
-    EXPECT_EQ(errores.str(), "pretensado-lote: 30 de 30000 filas rechazadas; la primera, en la "
-                             "línea 2: El valor de «M1 (KN·m)» no es un número.\n");
+    EXPECT_EQ(errores.str(), InformeCatalogo +
+                                 "pretensado-lote: 30 de 30000 filas rechazadas; la primera, en la "
+                                 "línea 2: El valor de «M1 (KN·m)» no es un número.\n");
 }
 
 // Blocks 1 to 3 are calculated and handed to the writer while block 0 is held back: a writer
@@ -86,7 +88,7 @@ TEST(OrdenDeEscritura, LosBloquesAdelantadosEsperanAlPrimero) {
         Ajustes ajustes;
         ajustes.FilasPorBloque = 1;
         ajustes.Hilos = 1;
-        ASSERT_EQ(Procesar(entrada, enOrden, ajustes).Estado, AlgunaRechazada);
+        ASSERT_EQ(Estado(Procesar(entrada, enOrden, ajustes)), AlgunaRechazada);
     }
 
     std::mutex cerrojo;
@@ -108,17 +110,25 @@ TEST(OrdenDeEscritura, LosBloquesAdelantadosEsperanAlPrimero) {
     };
     std::istringstream entrada(texto);
     std::ostringstream salida;
-    const Resumen r = Procesar(entrada, salida, ajustes);
+    const auto r = Procesar(entrada, salida, ajustes);
     ASSERT_TRUE(seAdelantaron) << "los bloques 1 a 3 no se calcularon mientras el 0 esperaba";
-    EXPECT_EQ(r.Estado, AlgunaRechazada);
-    EXPECT_EQ(r.Filas, 3000u);
+    EXPECT_EQ(Estado(r), AlgunaRechazada);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->Filas, 3000u);
     EXPECT_EQ(salida.str(), enOrden.str());
 }
 
 TEST_F(Carpeta, EntradaYSalidaEstandar) {
     EXPECT_EQ(Ejecutar({}, "TxtM1\n900\n"), TodasCalculadas);
-    EXPECT_EQ(salidaEstandar.str().substr(0, 14), "TxtM1;Txtfckj;");
-    EXPECT_EQ(errores.str(), "");
+    EXPECT_EQ(salidaEstandar.str().substr(0, 18), "TxtM1;fck,j (MPa);");
+    // The columns' report and nothing else.
+    EXPECT_EQ(
+        errores.str(),
+        "Columnas: «TxtM1» → M1 (TxtM1).\n"
+        "Por defecto: Mk,frec = 1750 KN·m; fck = 40 MPa; Día j para tesar = 8 días; Cemento = "
+        "sí; vsup = 0.6 m; vinf = 0.6 m; csup = 0.199 m; cinf = 0.199 m; Inerc. = 0.086 m⁴; "
+        "e0 = 0.5 m.\n"
+        "Copiadas sin usar: ninguna.\n");
 }
 
 TEST_F(Carpeta, LaSalidaSeEscribeEnteraONoSeEscribe) {
@@ -150,6 +160,33 @@ TEST_F(Carpeta, EntradaQueNoSePuedeLeer) {
     o.Entrada = Escribir("vacio.csv", "");
     EXPECT_EQ(Ejecutar(o), EntradaIlegible);
     EXPECT_NE(errores.str().find("La entrada está vacía"), std::string::npos) << errores.str();
+}
+
+// --estricto: the report, then the refusal with status 2, before any row; the old file stays.
+TEST_F(Carpeta, EstrictoNoCalculaConDatosPorDefectoNiColumnasSinNombrar) {
+    Opciones o;
+    o.Entrada = Escribir("vigas.csv", Catalogo(10));
+    o.Salida = (carpeta / "salida.csv").string();
+    o.Estricto = true;
+    Escribir("salida.csv", "lo de antes");
+    EXPECT_EQ(Ejecutar(o), EntradaIlegible);
+    EXPECT_EQ(errores.str(), InformeCatalogo +
+                                 "pretensado-lote: Con --estricto no se calcula: la columna "
+                                 "«Pieza» no es ningún dato: nómbrela con --copiar si se copia "
+                                 "sin usar.\n");
+    EXPECT_EQ(LeerArchivo(o.Salida), "lo de antes");
+
+    o.Copiar = {"Pieza"};
+    EXPECT_EQ(Ejecutar(o), AlgunaRechazada) << errores.str();
+    EXPECT_EQ(LeerArchivo(o.Salida).substr(0, 12), "Pieza;TxtM1;");
+
+    o.Entrada = Escribir("sin_e0.csv", "Pieza;TxtM1\nP1;900\n");
+    EXPECT_EQ(Ejecutar(o), EntradaIlegible);
+    EXPECT_NE(errores.str().find("\npretensado-lote: Con --estricto no se calcula: faltan las "
+                                 "columnas de Mk,frec (TxtMkfrec), fck (Cmbfck), "),
+              std::string::npos)
+        << errores.str();
+    EXPECT_EQ(Ejecutar(o, "TxtM1\n900\n"), EntradaIlegible);
 }
 
 TEST_F(Carpeta, SalidaQueNoSePuedeCrear) {

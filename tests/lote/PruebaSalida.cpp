@@ -380,6 +380,7 @@ struct CasoDestino {
     EstadoSalida estado = AlgunaRechazada;
     // With EntradaIlegible: the message, from the path given.
     std::function<std::string(const std::string& ruta)> mensaje = {};
+    bool abre = true; // the target opens, so the input's header is read and its report told
 };
 
 void PrintTo(const CasoDestino& c, std::ostream* os) {
@@ -443,7 +444,8 @@ const CasoDestino Destinos[] = {
      "", std::nullopt, EntradaIlegible,
      [](const std::string& ruta) {
          return "No se puede crear el archivo de salida «" + ruta + "»: es una carpeta.";
-     }},
+     },
+     false},
 };
 
 class DestinoPrueba : public SalidaPrueba, public testing::WithParamInterface<CasoDestino> {};
@@ -476,10 +478,12 @@ TEST_P(DestinoPrueba, RecibeLasFilasYNadaMasCambia) {
         recibido = tuberia.Terminar();
     }
     EXPECT_EQ(estado, caso.estado) << errores.str();
+    const std::string informe = caso.abre ? InformeCatalogo : "";
     if (caso.estado == EntradaIlegible) {
-        EXPECT_EQ(errores.str(), "pretensado-lote: " + caso.mensaje(o.Salida) + "\n");
+        EXPECT_EQ(errores.str(), informe + "pretensado-lote: " + caso.mensaje(o.Salida) + "\n");
     } else {
-        EXPECT_EQ(errores.str().rfind("pretensado-lote: 3 de 3000 filas rechazadas", 0), 0u)
+        EXPECT_EQ(errores.str().rfind(informe + "pretensado-lote: 3 de 3000 filas rechazadas", 0),
+                  0u)
             << errores.str();
     }
 
@@ -553,8 +557,8 @@ TEST_P(DiscoLlenoPrueba, ElArchivoAnteriorSigueYElMensajeDiceLaCausa) {
     o.Salida = ruta.string();
     EXPECT_EQ(Ejecutar(o), EntradaIlegible);
     EXPECT_EQ(errores.str(),
-              "pretensado-lote: No se puede escribir el archivo de salida «" + o.Salida +
-                  "»: no queda espacio en el disco." +
+              InformeCatalogo + "pretensado-lote: No se puede escribir el archivo de salida «" +
+                  o.Salida + "»: no queda espacio en el disco." +
                   (caso.bytesAnteriores > 0 ? " El archivo anterior sigue como estaba."
                                             : " El archivo no se ha creado.") +
                   "\n");
@@ -583,8 +587,9 @@ TEST_F(SalidaPrueba, SalidaEstandarLlenaDiceLaCausa) {
     o.Entrada = Escribir("catalogo.csv", Catalogo(3000));
     EXPECT_EQ(pretensado::lote::Ejecutar(o, nada, estandar, errores, false), EntradaIlegible);
     close(lleno);
-    EXPECT_EQ(errores.str(), "pretensado-lote: No se puede escribir la salida estándar: no queda "
-                             "espacio en el disco.\n");
+    EXPECT_EQ(errores.str(), InformeCatalogo +
+                                 "pretensado-lote: No se puede escribir la salida estándar: no "
+                                 "queda espacio en el disco.\n");
 }
 
 // --- Two runs at once ------------------------------------------------------------------------
@@ -683,6 +688,28 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoSenal{"sigterm_calculando_un_archivo_grande", SIGTERM, false}),
     [](const testing::TestParamInfo<CasoSenal>& i) { return std::string(i.param.nombre); });
 
+// --- The command line's statuses ------------------------------------------------------------
+
+// The help and the version end with status 0 and a command line refused with 2, the message on
+// standard error.
+TEST_F(SalidaPrueba, OrdenesRechazadasTerminanConEstado2) {
+    if (std::string_view(PROGRAMA_LOTE).empty())
+        GTEST_SKIP() << "sin el programa pretensado-lote (se construye con PRETENSADO_GUI)";
+    const fs::path errores = carpeta / "errores.txt";
+    for (const auto& [argumentos, estado] :
+         {std::pair<std::vector<std::string>, int>{{"--help"}, 0},
+          {{"--version"}, 0},
+          {{"-j", "0"}, EntradaIlegible},
+          {{"--copiar", "Pieza"}, EntradaIlegible}}) {
+        Proceso programa(argumentos, false, errores);
+        const int final = programa.Esperar();
+        EXPECT_TRUE(WIFEXITED(final) && WEXITSTATUS(final) == estado)
+            << argumentos.front() << ": " << Describir(final);
+        EXPECT_EQ(LeerArchivo(errores).rfind("pretensado-lote: ", 0) == 0, estado != 0)
+            << LeerArchivo(errores);
+    }
+}
+
 // --- More threads than cores -----------------------------------------------------------------
 
 TEST_F(SalidaPrueba, MasHilosQueNucleosCalculaConTodosYSinAviso) {
@@ -698,8 +725,9 @@ TEST_F(SalidaPrueba, MasHilosQueNucleosCalculaConTodosYSinAviso) {
         const int estado = programa.Esperar();
         EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == AlgunaRechazada)
             << hilos << ": " << Describir(estado);
-        EXPECT_EQ(LeerArchivo(errores), "pretensado-lote: 3 de 3000 filas rechazadas; la primera, "
-                                        "en la línea 2: El valor de «M1 (KN·m)» no es un número.\n")
+        EXPECT_EQ(LeerArchivo(errores),
+                  InformeCatalogo + "pretensado-lote: 3 de 3000 filas rechazadas; la primera, "
+                                    "en la línea 2: El valor de «M1 (KN·m)» no es un número.\n")
             << "-j " << hilos;
         EXPECT_TRUE(MismosBytes(LeerArchivo(salida / "salida.csv"), Esperada(LeerArchivo(entrada))))
             << "-j " << hilos;
