@@ -42,24 +42,42 @@ KeySym Simbolo(Qt::Key tecla) {
     if (tecla >= Qt::Key_F1 && tecla <= Qt::Key_F12)
         return XK_F1 + (tecla - Qt::Key_F1);
     switch (tecla) {
-    case Qt::Key_Return: return XK_Return;
-    case Qt::Key_Enter: return XK_KP_Enter;
-    case Qt::Key_Escape: return XK_Escape;
-    case Qt::Key_Tab: return XK_Tab;
-    case Qt::Key_Space: return XK_space;
-    case Qt::Key_Backspace: return XK_BackSpace;
-    case Qt::Key_Home: return XK_Home;
-    case Qt::Key_End: return XK_End;
-    case Qt::Key_Left: return XK_Left;
-    case Qt::Key_Right: return XK_Right;
-    case Qt::Key_Up: return XK_Up;
-    case Qt::Key_Down: return XK_Down;
-    case Qt::Key_Comma: return XK_comma;
-    case Qt::Key_Period: return XK_period;
-    case Qt::Key_Control: return XK_Control_L;
-    case Qt::Key_Shift: return XK_Shift_L;
-    case Qt::Key_Alt: return XK_Alt_L;
-    default: return NoSymbol;
+    case Qt::Key_Return:
+        return XK_Return;
+    case Qt::Key_Enter:
+        return XK_KP_Enter;
+    case Qt::Key_Escape:
+        return XK_Escape;
+    case Qt::Key_Tab:
+        return XK_Tab;
+    case Qt::Key_Space:
+        return XK_space;
+    case Qt::Key_Backspace:
+        return XK_BackSpace;
+    case Qt::Key_Home:
+        return XK_Home;
+    case Qt::Key_End:
+        return XK_End;
+    case Qt::Key_Left:
+        return XK_Left;
+    case Qt::Key_Right:
+        return XK_Right;
+    case Qt::Key_Up:
+        return XK_Up;
+    case Qt::Key_Down:
+        return XK_Down;
+    case Qt::Key_Comma:
+        return XK_comma;
+    case Qt::Key_Period:
+        return XK_period;
+    case Qt::Key_Control:
+        return XK_Control_L;
+    case Qt::Key_Shift:
+        return XK_Shift_L;
+    case Qt::Key_Alt:
+        return XK_Alt_L;
+    default:
+        return NoSymbol;
     }
 }
 
