@@ -29,3 +29,6 @@ PAQUETES_PROGRAMA=(g++ make cmake qt6-base-dev qt6-svg-dev libgl-dev fonts-dejav
 PAQUETES_PRUEBAS=(googletest libgtest-dev clang-14 libclang-rt-14-dev
     dpkg-dev file desktop-file-utils appstream shared-mime-info libbenchmark-dev
     poppler-utils)
+# The window tests on the xcb platform: an X server, a window manager, xprop to see it ready, and
+# XTest for real keys.
+PAQUETES_PRUEBAS+=(xvfb openbox x11-utils libxtst-dev)

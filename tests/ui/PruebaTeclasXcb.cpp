@@ -6,6 +6,8 @@
 #include "Modales.h"
 #include "TeclasReales.h"
 
+#include "ArchivoDiseno.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -13,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 using namespace pretensado;
 
@@ -61,6 +64,8 @@ private slots:
     void introEnLaListaAbiertaSoloElige_data();
     void introEnLaListaAbiertaSoloElige();
     void alEmpezarSeEscribeSobreElMomento();
+    void cerrarSinGuardarConLaCajaReal_data();
+    void cerrarSinGuardarConLaCajaReal();
 
 private:
     std::unique_ptr<Programa> programa;
@@ -204,6 +209,55 @@ void PruebaTeclasXcb::alEmpezarSeEscribeSobreElMomento() {
     QCOMPARE(m1->selectedText(), QString("900"));
     QVERIFY(prueba::EscribirReal("1000"));
     QCOMPARE(m1->text(), QString("1000"));
+}
+
+void PruebaTeclasXcb::cerrarSinGuardarConLaCajaReal_data() {
+    QTest::addColumn<QKeyCombination>("tecla"); // the answer, typed in the box
+    QTest::addColumn<bool>("cierra");
+    QTest::addColumn<bool>("guarda");
+    QTest::newRow("Intro, Sí por omisión") << QKeyCombination(Qt::Key_Return) << true << true;
+    QTest::newRow("Alt+N, No") << (Qt::ALT | Qt::Key_N) << true << false;
+    QTest::newRow("Escape, Cancelar") << QKeyCombination(Qt::Key_Escape) << false << false;
+}
+
+void PruebaTeclasXcb::cerrarSinGuardarConLaCajaReal() {
+    // A design typed in and never saved, the main window closed as its close box does: the real
+    // question, answered by the keyboard.
+    QFETCH(QKeyCombination, tecla);
+    QFETCH(bool, cierra);
+    QFETCH(bool, guarda);
+    programa.reset();
+    QTemporaryDir carpeta;
+    auto dialogos = std::make_unique<DialogosPrueba>();
+    dialogos->rutaGuardar = carpeta.filePath("viga.pretensado");
+    FrmPadre padre(std::make_unique<MensajesQt>(), std::move(dialogos));
+    padre.show();
+    QVERIFY(QTest::qWaitForWindowActive(&padre));
+    QVERIFY(prueba::EscribirReal("1000"));
+    QCOMPARE(padre.windowTitle(), QString("Optimización de Pretensado — Sin título*"));
+
+    QString titulo, texto;
+    bool visto = false;
+    AlAbrirse<QMessageBox>(
+        [&](QMessageBox* caja) {
+            titulo = caja->windowTitle();
+            texto = caja->text();
+            // An access key presses its button a moment later.
+            if (!prueba::PulsarTeclaReal(tecla) ||
+                !QTest::qWaitFor([caja] { return !caja->isVisible(); }, 2000))
+                caja->reject(); // never left open
+        },
+        &visto);
+    const bool cerrada = padre.close();
+    QVERIFY(visto);
+    QCOMPARE(titulo, QString("Sin título"));
+    QCOMPARE(texto, QString("¿Guardar los cambios?"));
+    QCOMPARE(cerrada, cierra);
+    QCOMPARE(padre.isVisible(), !cierra);
+    const Esperado<TextosDiseno> guardado = AbrirDiseno(carpeta.filePath("viga.pretensado"));
+    QCOMPARE(bool(guardado), guarda);
+    if (guarda)
+        QCOMPARE(guardado->TxtM1, QString("1000"));
 }
 
 QTEST_MAIN(PruebaTeclasXcb)
