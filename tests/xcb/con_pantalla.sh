@@ -80,6 +80,9 @@ xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
 pid_guarda=$!
 
 unset WAYLAND_DISPLAY
+# No session bus: the test must not reach the user's desktop, and the toolkit's failed search
+# for one leaves a block of libdbus that LeakSanitizer reports.
+export DBUS_SESSION_BUS_ADDRESS="disabled:"
 QT_QPA_PLATFORM=xcb "$@"
 estado=$?
 exit "$estado"
