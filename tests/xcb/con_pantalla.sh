@@ -19,9 +19,10 @@ for programa in Xvfb openbox xprop; do
 done
 
 dir="$(mktemp -d "${TMPDIR:-/tmp}/pantalla.XXXXXX")"
-pid_x="" pid_wm="" pid_guarda=""
+pid_x="" pid_wm="" pid_guarda="" pid_prueba=""
 
 parar() {
+    [ -n "$pid_prueba" ] && kill "$pid_prueba" 2>/dev/null
     [ -n "$pid_guarda" ] && kill "$pid_guarda" 2>/dev/null
     [ -n "$pid_wm" ] && kill "$pid_wm" 2>/dev/null
     [ -n "$pid_x" ] && kill "$pid_x" 2>/dev/null
@@ -69,20 +70,24 @@ done
 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
     fallo "openbox no ha arrancado en $espera s"
 
-# Should this script be killed without its traps (ctest's time limit), the server and the window
-# manager do not outlive it.
-(
-    trap - EXIT TERM INT
-    while kill -0 $$ 2>/dev/null; do sleep 1; done
-    kill "$pid_wm" "$pid_x" 2>/dev/null
-    rm -rf "$dir"
-) </dev/null >/dev/null 2>&1 &
-pid_guarda=$!
-
 unset WAYLAND_DISPLAY
 # No session bus: the test must not reach the user's desktop, and the toolkit's failed search
 # for one leaves a block of libdbus that LeakSanitizer reports.
 export DBUS_SESSION_BUS_ADDRESS="disabled:"
-QT_QPA_PLATFORM=xcb "$@"
+QT_QPA_PLATFORM=xcb "$@" &
+pid_prueba=$!
+
+# Should this script be killed without its traps (ctest's time limit), the command, the server
+# and the window manager do not outlive it.
+(
+    trap - EXIT TERM INT
+    while kill -0 $$ 2>/dev/null; do sleep 1; done
+    kill "$pid_prueba" "$pid_wm" "$pid_x" 2>/dev/null
+    rm -rf "$dir"
+) </dev/null >/dev/null 2>&1 &
+pid_guarda=$!
+
+wait "$pid_prueba"
 estado=$?
+pid_prueba=""
 exit "$estado"
