@@ -126,7 +126,7 @@ bool Comandos::eventFilter(QObject* objeto, QEvent* evento) {
         const QKeySequence tecla(static_cast<QKeyEvent*>(evento)->keyCombination());
         for (const QList<QAction*>* lista : {&diseno_, &resultados_})
             for (const QAction* accion : *lista)
-                if (!accion->shortcut().isEmpty() && accion->shortcut() == tecla)
+                if (accion->shortcut() == tecla)
                     return true;
     }
     return QObject::eventFilter(objeto, evento);
