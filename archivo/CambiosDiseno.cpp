@@ -6,16 +6,21 @@
 namespace pretensado {
 
 bool HayCambiosSinGuardar(const std::optional<DisenoEnArchivo>& archivo,
-                          const TextosDiseno& actuales) {
-    return archivo && archivo->Textos != actuales;
+                          const TextosDiseno& iniciales, const TextosDiseno& actuales) {
+    return (archivo ? archivo->Textos : iniciales) != actuales;
+}
+
+QString NombreDelDiseno(const std::optional<DisenoEnArchivo>& archivo) {
+    return archivo ? QFileInfo(archivo->Ruta).fileName() : QStringLiteral("Sin título");
 }
 
 QString TituloConArchivo(const QString& programa, const std::optional<DisenoEnArchivo>& archivo,
-                         const TextosDiseno& actuales) {
-    if (!archivo)
+                         const TextosDiseno& iniciales, const TextosDiseno& actuales) {
+    const bool cambios = HayCambiosSinGuardar(archivo, iniciales, actuales);
+    if (!archivo && !cambios)
         return programa;
-    const QString marca = HayCambiosSinGuardar(archivo, actuales) ? QStringLiteral("*") : QString();
-    return programa + QStringLiteral(" — ") + QFileInfo(archivo->Ruta).fileName() + marca;
+    return programa + QStringLiteral(" — ") + NombreDelDiseno(archivo) +
+           (cambios ? QStringLiteral("*") : QString());
 }
 
 } // namespace pretensado

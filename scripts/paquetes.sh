@@ -43,3 +43,6 @@ PAQUETES_PROGRAMA=(g++ make cmake qt6-base-dev qt6-svg-dev libgl-dev fonts-dejav
 PAQUETES_PRUEBAS=(googletest libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev
     binutils file dpkg-dev desktop-file-utils appstream shared-mime-info man-db lintian
     poppler-utils time procps)
+# The window tests on the xcb platform: an X server, a window manager, xprop to see it ready, and
+# XTest for real keys.
+PAQUETES_PRUEBAS+=(xvfb openbox x11-utils libxtst-dev)

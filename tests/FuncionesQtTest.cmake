@@ -1,6 +1,7 @@
 # Run after a Qt Test program is built: lists its test functions with -functions and writes one
 # ctest test for each, which runs that function alone within LIMITE seconds. Takes PROGRAMA,
-# PREFIJO, ENTORNO, LIMITE, SALIDA.
+# PREFIJO, ENTORNO, LIMITE, SALIDA, and LANZADOR: the command (its words separated by "|") that
+# runs the program, or empty.
 set(ENV{QT_QPA_PLATFORM} offscreen)
 execute_process(COMMAND "${PROGRAMA}" -functions
                 OUTPUT_VARIABLE salida ERROR_VARIABLE errores RESULT_VARIABLE resultado
@@ -12,10 +13,17 @@ string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*\\(\\)" funciones "${salida}")
 if(NOT funciones)
     message(FATAL_ERROR "${PROGRAMA} -functions no lista ninguna función:\n${salida}${errores}")
 endif()
+set(lanzar "")
+if(LANZADOR)
+    string(REPLACE "|" ";" palabras "${LANZADOR}")
+    foreach(palabra IN LISTS palabras)
+        string(APPEND lanzar "[==[${palabra}]==] ")
+    endforeach()
+endif()
 set(texto "")
 foreach(funcion IN LISTS funciones)
     string(REPLACE "()" "" funcion "${funcion}")
-    string(APPEND texto "add_test([==[${PREFIJO}.${funcion}]==] [==[${PROGRAMA}]==] ${funcion})\n"
+    string(APPEND texto "add_test([==[${PREFIJO}.${funcion}]==] ${lanzar}[==[${PROGRAMA}]==] ${funcion})\n"
            "set_tests_properties([==[${PREFIJO}.${funcion}]==] PROPERTIES ENVIRONMENT "
            "[==[${ENTORNO}]==] TIMEOUT ${LIMITE})\n")
 endforeach()

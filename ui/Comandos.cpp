@@ -10,7 +10,10 @@
 #include "VersionPretensado.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QWidget>
 
@@ -42,6 +45,8 @@ QString SinAdornos(QString texto) {
 Comandos::Comandos(QWidget& ventana, DocumentoDiseno& documento, EntregaResultados& entrega,
                    Mensajes& mensajes)
     : mensajes_(mensajes) {
+    QAction* nuevo = Crear(ventana, diseno_, "AccNuevo", "&Nuevo diseño", Qt::CTRL | Qt::Key_N,
+                           "volver a los valores iniciales");
     QAction* abrir = Crear(ventana, diseno_, "AccAbrir", "&Abrir diseño…", Qt::CTRL | Qt::Key_O,
                            "abrir un diseño guardado");
     QAction* guardar =
@@ -51,6 +56,7 @@ Comandos::Comandos(QWidget& ventana, DocumentoDiseno& documento, EntregaResultad
         Crear(ventana, diseno_, "AccGuardarComo", "Guardar diseño &como…",
               Qt::CTRL | Qt::SHIFT | Qt::Key_S, "guardar el diseño con otro nombre");
     QAction* ayuda = Crear(ventana, diseno_, "AccAyuda", "A&yuda", Qt::Key_F1, "esta ayuda");
+    connect(nuevo, &QAction::triggered, &documento, &DocumentoDiseno::Nuevo);
     connect(abrir, &QAction::triggered, &documento, &DocumentoDiseno::Abrir);
     connect(guardar, &QAction::triggered, &documento, &DocumentoDiseno::Guardar);
     connect(guardarComo, &QAction::triggered, &documento, &DocumentoDiseno::GuardarComo);
@@ -125,6 +131,25 @@ void Comandos::AnadirAFormulario(QWidget& formulario) {
         fondo->addAction(separador);
         fondo->addActions(resultados_);
     }
+    // The strength list passes the keys to its own text box, which is among these.
+    for (QLineEdit* campo : formulario.findChildren<QLineEdit*>())
+        campo->installEventFilter(this);
+    for (QComboBox* lista : formulario.findChildren<QComboBox*>())
+        lista->installEventFilter(this);
+}
+
+bool Comandos::eventFilter(QObject* objeto, QEvent* evento) {
+    // Before a key reaches the field, the field is asked whether it wants the key for itself;
+    // refused, the shortcut runs. A key whose command is not available here still goes to the
+    // field, as no shortcut takes it.
+    if (evento->type() == QEvent::ShortcutOverride) {
+        const QKeySequence tecla(static_cast<QKeyEvent*>(evento)->keyCombination());
+        for (const QList<QAction*>* lista : {&diseno_, &resultados_})
+            for (const QAction* accion : *lista)
+                if (accion->shortcut() == tecla)
+                    return true;
+    }
+    return QObject::eventFilter(objeto, evento);
 }
 
 QString Comandos::TextoTecla(const QKeySequence& tecla) {

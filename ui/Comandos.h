@@ -26,7 +26,8 @@ public:
 
     // A right click on the form's background (its inner area, a frame, a label, a button or
     // the drawing area) lists the design's commands and the help, and on the results form the
-    // results' commands; the text fields keep their own menu.
+    // results' commands; the text fields keep their own menu. In the form's text fields the
+    // commands' shortcuts come before the fields' own keys (Ctrl+E, the end of the line on X11).
     void AnadirAFormulario(QWidget& formulario);
 
     // The help box: what the program does, its units, how numbers are typed, every shortcut
@@ -37,6 +38,10 @@ public:
     // The key as the help and the menus write it ("Control+Mayúsculas+S" with the toolkit's
     // Spanish translation installed).
     static QString TextoTecla(const QKeySequence& tecla);
+
+protected:
+    // Refuses a text field the keys of the commands, so that their shortcuts run.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     QAction* Crear(QWidget& ventana, QList<QAction*>& lista, const char* nombre,

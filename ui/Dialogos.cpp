@@ -1,7 +1,9 @@
 // The standard file dialogs.
 #include "Dialogos.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QRegularExpression>
 
@@ -12,13 +14,38 @@ QString ExtensionDeFiltro(const QString& filtro) {
     return patron.match(filtro).captured(1);
 }
 
-QString DialogosQt::ArchivoParaAbrir(QWidget* padre, const QString& titulo, const QString& inicio,
-                                     const QString& filtro) {
+QString Dialogos::ArchivoParaAbrir(QWidget* padre, const QString& titulo, const QString& inicio,
+                                   const QString& filtro) {
+    return Recordar(PedirArchivoParaAbrir(padre, titulo, Inicio(inicio), filtro));
+}
+
+QString Dialogos::ArchivoParaGuardar(QWidget* padre, const QString& titulo, const QString& inicio,
+                                     const QString& filtros, QString& filtro) {
+    return Recordar(PedirArchivoParaGuardar(padre, titulo, Inicio(inicio), filtros, filtro));
+}
+
+QString Dialogos::Inicio(const QString& inicio) const {
+    if (!inicio.isEmpty() && QFileInfo(inicio).isAbsolute())
+        return inicio;
+    // Never the working folder, which the user did not choose.
+    const QDir carpeta(ultimaCarpeta_.isEmpty() ? QDir::homePath() : ultimaCarpeta_);
+    return inicio.isEmpty() ? carpeta.absolutePath() : carpeta.absoluteFilePath(inicio);
+}
+
+QString Dialogos::Recordar(const QString& ruta) {
+    if (!ruta.isEmpty())
+        ultimaCarpeta_ = QFileInfo(ruta).absolutePath();
+    return ruta;
+}
+
+QString DialogosQt::PedirArchivoParaAbrir(QWidget* padre, const QString& titulo,
+                                          const QString& inicio, const QString& filtro) {
     return QFileDialog::getOpenFileName(padre, titulo, inicio, filtro);
 }
 
-QString DialogosQt::ArchivoParaGuardar(QWidget* padre, const QString& titulo, const QString& inicio,
-                                       const QString& filtros, QString& filtro) {
+QString DialogosQt::PedirArchivoParaGuardar(QWidget* padre, const QString& titulo,
+                                            const QString& inicio, const QString& filtros,
+                                            QString& filtro) {
     QFileDialog dialogo(padre, titulo, inicio);
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setNameFilters(filtros.split(QStringLiteral(";;")));

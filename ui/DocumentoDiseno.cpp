@@ -19,8 +19,8 @@ const QString TituloGuardar = QStringLiteral("Guardar diseño");
 
 DocumentoDiseno::DocumentoDiseno(QWidget& ventana, FrmDatos& datos, Mensajes& mensajes,
                                  Dialogos& dialogos)
-    : QObject(&ventana), ventana_(ventana), datos_(datos), mensajes_(mensajes),
-      dialogos_(dialogos) {
+    : QObject(&ventana), ventana_(ventana), datos_(datos), mensajes_(mensajes), dialogos_(dialogos),
+      iniciales_(datos.Diseno()) {
     connect(&datos_, &FrmDatos::DisenoCambiado, this, &DocumentoDiseno::ActualizarTitulo);
     ActualizarTitulo();
 }
@@ -49,9 +49,19 @@ bool DocumentoDiseno::GuardarEn(const QString& ruta) {
         return false;
     }
     archivo_ = DisenoEnArchivo{QFileInfo(ruta).absoluteFilePath(), textos};
-    ultimaCarpeta_ = QFileInfo(ruta).absolutePath();
     ActualizarTitulo();
     return true;
+}
+
+void DocumentoDiseno::Nuevo() {
+    if (!PuedeDejarse())
+        return;
+    archivo_.reset();
+    datos_.PonerDiseno(iniciales_);
+    ActualizarTitulo();
+    // As at start, ready for the first moment to be typed over.
+    if (datos_.isVisible())
+        datos_.EnfocarCampo({});
 }
 
 void DocumentoDiseno::Abrir() {
@@ -71,7 +81,6 @@ bool DocumentoDiseno::AbrirRuta(const QString& ruta) {
     }
     // The file's texts, not the form's: a day corrected on the way in is a change to keep.
     archivo_ = DisenoEnArchivo{QFileInfo(ruta).absoluteFilePath(), *leido};
-    ultimaCarpeta_ = QFileInfo(ruta).absolutePath();
     datos_.PonerDiseno(*leido);
     // A file that does not say whether its fck,j was typed by hand: as the form has taken it.
     if (!leido->FckjAMano)
@@ -87,9 +96,9 @@ void DocumentoDiseno::AbrirDeLineaDeOrdenes(const Arranque& arranque) {
 }
 
 bool DocumentoDiseno::PuedeDejarse() {
-    if (!HayCambiosSinGuardar(archivo_, datos_.Diseno()))
+    if (!HayCambiosSinGuardar(archivo_, iniciales_, datos_.Diseno()))
         return true;
-    switch (mensajes_.PreguntaConCancelar(QFileInfo(archivo_->Ruta).fileName(),
+    switch (mensajes_.PreguntaConCancelar(NombreDelDiseno(archivo_),
                                           QStringLiteral("¿Guardar los cambios?"))) {
     case Respuesta::Si:
         return Guardar();
@@ -102,11 +111,12 @@ bool DocumentoDiseno::PuedeDejarse() {
 }
 
 void DocumentoDiseno::ActualizarTitulo() {
-    ventana_.setWindowTitle(TituloConArchivo(NombrePrograma(), archivo_, datos_.Diseno()));
+    ventana_.setWindowTitle(
+        TituloConArchivo(NombrePrograma(), archivo_, iniciales_, datos_.Diseno()));
 }
 
 QString DocumentoDiseno::Inicio() const {
-    return archivo_ ? archivo_->Ruta : ultimaCarpeta_;
+    return archivo_ ? archivo_->Ruta : QString();
 }
 
 } // namespace pretensado

@@ -31,6 +31,9 @@ public:
     bool Guardar();
     // Asks for a name and saves there. True when written.
     bool GuardarComo();
+    // Asks whether to keep the changes, then puts the form back as it was at start: a design
+    // never saved.
+    void Nuevo();
     // Asks whether to keep the changes, then for a file, and opens it.
     void Abrir();
     // Opens the design in the file at ruta. A file that is not a design is refused with its
@@ -38,8 +41,9 @@ public:
     bool AbrirRuta(const QString& ruta);
     // The program's command line: "pretensado FILE" opens that design.
     void AbrirDeLineaDeOrdenes(const Arranque& arranque);
-    // Whether the design may be left: true when it has no unsaved changes, or the user answers
-    // "¿Guardar los cambios?" with No, or with Sí and it is saved; false on Cancelar.
+    // Whether the design may be left: true when it has no unsaved changes (a design never saved
+    // has them once it differs from the form at start), or the user answers "¿Guardar los
+    // cambios?" with No, or with Sí and it is saved; false on Cancelar.
     bool PuedeDejarse();
 
     // The program's name, the first part of the title.
@@ -48,7 +52,7 @@ public:
 private:
     bool GuardarEn(const QString& ruta);
     void ActualizarTitulo();
-    // Where a file dialog starts: the design's file, or the folder of the last one used.
+    // Where a file dialog starts: at the design's file; without one, the dialogs choose.
     QString Inicio() const;
 
     QWidget& ventana_;
@@ -56,7 +60,8 @@ private:
     Mensajes& mensajes_;
     Dialogos& dialogos_;
     std::optional<DisenoEnArchivo> archivo_;
-    QString ultimaCarpeta_;
+    // The form as it was at start, which a new design goes back to.
+    TextosDiseno iniciales_;
 };
 
 } // namespace pretensado

@@ -6,13 +6,13 @@
 #include "Calculos.h"
 #include "Mensajes.h"
 #include "Texto.h"
+#include "controles/BotonPorOmision.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTimer>
 #include <limits>
 #include <utility>
@@ -133,11 +133,9 @@ FrmDatos::FrmDatos(Mensajes& mensajes, DatosDiseno& datos, QWidget* parent)
 
     interior.FijarEsquina({cmdCalcular_});
 
-    // Enter anywhere in the form presses the default button, as in a dialog.
-    auto* enter = new QShortcut(&interior);
-    enter->setKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    enter->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(enter, &QShortcut::activated, cmdCalcular_, &QPushButton::click);
+    // Enter anywhere in the form presses the default button, as in a dialog; not in the open
+    // strength list, where it chooses the entry.
+    new BotonPorOmision(interior, *cmdCalcular_);
 
     connect(cmdCalcular_, &QPushButton::clicked, this, &FrmDatos::Calcular);
     connect(chkCemento_, &QCheckBox::clicked, this, &FrmDatos::RecalcularFckj);

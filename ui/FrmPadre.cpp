@@ -90,7 +90,9 @@ void FrmPadre::ColocarDatos() {
     DimensionarExterior(datos, geometria.width() + geometria.left() + hormigon.left(),
                         momentos.height() + hormigon.height() + AltoExtraDatos);
     Centrar(datos, *this);
-    datos.Mostrar();
+    // Shown with the focus in the first moment, its text selected as on entering the field, so
+    // that the first thing typed replaces it.
+    datos.EnfocarCampo({});
 }
 
 void FrmPadre::AjustarAlMarco() {

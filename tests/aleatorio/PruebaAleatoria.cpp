@@ -265,7 +265,8 @@ void PruebaAleatoria::Arrancar() {
         };
         seam->responderConCancelar = [this](const QString& titulo, const QString& texto) {
             registro_.preguntas.push_back({titulo, texto});
-            return static_cast<Respuesta>(Azar(0, 2));
+            // Never Yes, which asks for a file, as with the real boxes.
+            return static_cast<Respuesta>(Azar(1, 2));
         };
         mensajes = std::move(seam);
     }

@@ -29,9 +29,10 @@ class Cambios : public testing::TestWithParam<CasoCambios> {};
 
 TEST_P(Cambios, PreguntaYTitulo) {
     const CasoCambios& c = GetParam();
-    EXPECT_EQ(HayCambiosSinGuardar(c.archivo, c.actuales), c.preguntar);
-    EXPECT_EQ(TituloConArchivo("Optimización de Pretensado", c.archivo, c.actuales),
-              QString::fromUtf8(c.titulo));
+    EXPECT_EQ(HayCambiosSinGuardar(c.archivo, DisenoPorDefecto(), c.actuales), c.preguntar);
+    EXPECT_EQ(
+        TituloConArchivo("Optimización de Pretensado", c.archivo, DisenoPorDefecto(), c.actuales),
+        QString::fromUtf8(c.titulo));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -39,9 +40,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CasoCambios{"NuncaGuardado", std::nullopt, DisenoPorDefecto(), false,
                     "Optimización de Pretensado"},
+        // Never saved, changed from the start: the changes would be lost.
         CasoCambios{"NuncaGuardadoYCambiado", std::nullopt,
-                    Cambiado([](TextosDiseno& t) { t.TxtM1 = "1"; }), false,
-                    "Optimización de Pretensado"},
+                    Cambiado([](TextosDiseno& t) { t.TxtM1 = "1"; }), true,
+                    "Optimización de Pretensado — Sin título*"},
+        CasoCambios{"NuncaGuardadoSoloLaCaja", std::nullopt,
+                    Cambiado([](TextosDiseno& t) { t.ChkCemento = false; }), true,
+                    "Optimización de Pretensado — Sin título*"},
         CasoCambios{"ComoEnElArchivo", Viga, DisenoPorDefecto(), false,
                     "Optimización de Pretensado — viga 1.pretensado"},
         CasoCambios{"UnTexto", Viga, Cambiado([](TextosDiseno& t) { t.Txte0 = "0.51"; }), true,

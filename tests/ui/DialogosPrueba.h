@@ -10,19 +10,6 @@
 
 class DialogosPrueba : public pretensado::Dialogos {
 public:
-    QString ArchivoParaAbrir(QWidget*, const QString& titulo, const QString& inicio,
-                             const QString& filtro) override {
-        abrir.append({titulo, inicio, filtro});
-        return rutaAbrir;
-    }
-    QString ArchivoParaGuardar(QWidget*, const QString& titulo, const QString& inicio,
-                               const QString& filtros, QString& filtro) override {
-        guardar.append({titulo, inicio, filtros, filtro});
-        if (!filtroElegido.isEmpty())
-            filtro = filtroElegido;
-        return rutaGuardar;
-    }
-
     // Prints to a PDF file at rutaImpresora, as a PDF printer chosen in the dialog would.
     bool ElegirImpresora(QWidget*, QPrinter& impresora) override {
         ++impresoras;
@@ -33,6 +20,22 @@ public:
         return true;
     }
 
+protected:
+    // Where the dialog starts is worked out as for the real ones.
+    QString PedirArchivoParaAbrir(QWidget*, const QString& titulo, const QString& inicio,
+                                  const QString& filtro) override {
+        abrir.append({titulo, inicio, filtro});
+        return rutaAbrir;
+    }
+    QString PedirArchivoParaGuardar(QWidget*, const QString& titulo, const QString& inicio,
+                                    const QString& filtros, QString& filtro) override {
+        guardar.append({titulo, inicio, filtros, filtro});
+        if (!filtroElegido.isEmpty())
+            filtro = filtroElegido;
+        return rutaGuardar;
+    }
+
+public:
     // One entry for each dialog shown: its title, where it starts, its filters and the one
     // shown first.
     QList<QStringList> abrir, guardar;

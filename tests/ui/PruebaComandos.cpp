@@ -34,8 +34,9 @@ QStringList Entradas(const QMenu& menu) {
     return entradas;
 }
 
-const QStringList MenuDiseno = {"&Abrir diseño…|Ctrl+O", "&Guardar diseño|Ctrl+S",
-                                "Guardar diseño &como…|Ctrl+Shift+S", "A&yuda|F1"};
+const QStringList MenuDiseno = {"&Nuevo diseño|Ctrl+N", "&Abrir diseño…|Ctrl+O",
+                                "&Guardar diseño|Ctrl+S", "Guardar diseño &como…|Ctrl+Shift+S",
+                                "A&yuda|F1"};
 const QStringList MenuResultados = {"&Exportar informe PDF…|Ctrl+E", "&Imprimir…|Ctrl+P",
                                     "Copiar &resultados|Ctrl+Shift+C", "Copiar &diagrama|",
                                     "Guardar diagrama co&mo…|"};
@@ -211,11 +212,12 @@ void PruebaComandos::ayuda() {
         // what the program does, its units, how numbers are typed, the version
         "fuerza de pretensado", "kN·m", "MPa", "m⁴", "«0,6», «0.6» y «.6»", "1.1.0",
         // every shortcut with its command
-        "<b>Ctrl+O</b></td><td>Abrir diseño", "<b>Ctrl+S</b></td><td>Guardar diseño",
-        "<b>F1</b></td><td>Ayuda", "<b>Ctrl+E</b></td><td>Exportar informe PDF",
-        "<b>Ctrl+P</b></td><td>Imprimir", "<b>menú</b></td><td>Copiar diagrama",
-        "<b>menú</b></td><td>Guardar diagrama como", "<b>Intro</b></td><td>Calcular",
-        "<b>Alt+V</b></td><td>Volver", "<b>Alt+S</b></td><td>Salir", "botón derecho"};
+        "<b>Ctrl+N</b></td><td>Nuevo diseño", "<b>Ctrl+O</b></td><td>Abrir diseño",
+        "<b>Ctrl+S</b></td><td>Guardar diseño", "<b>F1</b></td><td>Ayuda",
+        "<b>Ctrl+E</b></td><td>Exportar informe PDF", "<b>Ctrl+P</b></td><td>Imprimir",
+        "<b>menú</b></td><td>Copiar diagrama", "<b>menú</b></td><td>Guardar diagrama como",
+        "<b>Intro</b></td><td>Calcular", "<b>Alt+V</b></td><td>Volver",
+        "<b>Alt+S</b></td><td>Salir", "botón derecho"};
     for (const char* parte : partes)
         QVERIFY2(texto.contains(QString::fromUtf8(parte)), parte);
     // The keys as the menus show them.

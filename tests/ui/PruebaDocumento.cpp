@@ -436,9 +436,9 @@ void PruebaDocumento::dialogoCanceladoNoCambiaNada() {
 
 void PruebaDocumento::marcaDelTitulo() {
     QCOMPARE(Titulo(), QString("Optimización de Pretensado"));
-    // A design never saved has no mark, whatever is typed.
+    // A design never saved is marked once it differs from the start.
     QTest::keyClicks(Campo("TxtM1"), "5");
-    QCOMPARE(Titulo(), QString("Optimización de Pretensado"));
+    QCOMPARE(Titulo(), QString("Optimización de Pretensado — Sin título*"));
     GuardarComo("viga.pretensado");
     const QString limpio = "Optimización de Pretensado — viga.pretensado";
     QCOMPARE(Titulo(), limpio);

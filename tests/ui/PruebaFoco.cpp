@@ -345,10 +345,12 @@ void PruebaFoco::cerrarDatos() {
     QTest::keyClicks(dia, "30");
     QSignalSpy terminar(&programa->padre->Calculo(), &CalculoPretensado::Terminar);
     programa->mensajes->respuesta = respuesta;
+    // The day typed is a change: on Yes the save question follows, answered No.
+    programa->mensajes->respuestaConCancelar = Respuesta::No;
 
     programa->Datos().close();
 
-    QCOMPARE(programa->mensajes->preguntas.size(), 1);
+    QCOMPARE(programa->mensajes->preguntas.size(), respuesta ? 2 : 1);
     QCOMPARE(programa->mensajes->preguntas[0].first, QString("Salir de Tesavig"));
     QCOMPARE(programa->mensajes->preguntas[0].second, QString("Desea salir del programa?"));
     QVERIFY(programa->mensajes->avisos.isEmpty());
