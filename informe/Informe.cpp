@@ -43,9 +43,6 @@ constexpr double AnchoFilete = Mm(0.2);
 const QColor Gris(0x60, 0x60, 0x60);
 const QColor GrisClaro(0xB0, 0xB0, 0xB0);
 
-// The screen's legend has no entry for it; on paper it needs one.
-constexpr std::string_view TextoExcentricidad = "Recta de excentricidad máxima, P·e = e0·P";
-
 QFont Fuente(int twips, bool negrita = false) {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setStyleHint(QFont::SansSerif);
@@ -192,7 +189,7 @@ void PintarSeccionDiagrama(QPainter& p, const DatosInforme& d, double y) {
     }
     yLeyenda += 2 * AltoFila;
     PintarEntrada(p, QPointF(columnas[0], yLeyenda), ColorDeBgr(ColorExcentricidad),
-                  Utf8(TextoExcentricidad));
+                  Utf8(TextoLeyendaExcentricidad));
 }
 
 std::optional<Fallo> ComprobarInforme(const DatosInforme& d) {

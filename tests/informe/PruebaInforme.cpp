@@ -279,46 +279,97 @@ private slots:
     void svgConLosSieteSegmentos() {
         const Esperado<QByteArray> svg = SvgDiagrama(informe_.Diagrama);
         QVERIFY(svg);
+        const QRect area = AreaEnImagen(informe_.Diagrama);
+        QCOMPARE(area.size(), QSize(342, 294));
+        // The area's lines are written from its own origin, in a group moved to its place.
         const std::vector<LineaSvg> lineas = LineasSvg(*svg);
         QCOMPARE(lineas.size(), std::size_t(7));
-        const QRectF area(0, 0, prueba::AnchoArea / 15, prueba::AltoArea / 15);
+        QVERIFY(svg->contains(QStringLiteral("transform=\"matrix(1,0,0,1,%1,%2)\"")
+                                  .arg(area.left())
+                                  .arg(area.top())
+                                  .toUtf8()));
+        const QRectF dentro(0, 0, prueba::AnchoArea / 15, prueba::AltoArea / 15);
         for (const Segmento& s : informe_.Diagrama.Segmentos) {
             const auto propia = std::find_if(lineas.begin(), lineas.end(), [&](const LineaSvg& l) {
                 return l.color == ColorDe(s) && DistanciaARecta(l.a, s) < 0.01 &&
                        DistanciaARecta(l.b, s) < 0.01;
             });
             QVERIFY2(propia != lineas.end(), qPrintable(ColorDe(s).name()));
-            QVERIFY(area.adjusted(-2, -2, 2, 2).contains(propia->a));
-            QVERIFY(area.adjusted(-2, -2, 2, 2).contains(propia->b));
+            QVERIFY(dentro.adjusted(-2, -2, 2, 2).contains(propia->a));
+            QVERIFY(dentro.adjusted(-2, -2, 2, 2).contains(propia->b));
             QVERIFY(QLineF(propia->a, propia->b).length() > 20);
         }
         QVERIFY(svg->contains("<title>Diagrama de diseño</title>"));
-        QVERIFY(svg->contains("width=\"90.4875mm\"")); // 5130 twips
+        // The picture's width in the screen's size, at 96 dpi.
+        const QSize total = ImagenDiagrama(informe_.Diagrama, 1)->size();
+        QVERIFY(svg->contains(QStringLiteral("width=\"%1mm\"")
+                                  .arg(QString::number(total.width() * 25.4 / 96, 'g', 6))
+                                  .toUtf8()));
+        for (const EntradaLeyenda& e : Leyenda)
+            QVERIFY(svg->contains(Utf8(e.Texto).toUtf8()));
+        QVERIFY(svg->contains(Utf8(RotuloEjeFuerzas).toUtf8()));
     }
 
-    // The picture at ratio 1 is the screen's drawing area, pixel for pixel.
+    // At ratio 1 the picture holds the screen's drawing area pixel for pixel, at the forms'
+    // layout scale, and the whole drawing with its captions and legend spans the picture.
+    void imagenComoLaPantalla_data() {
+        QTest::addColumn<double>("escala");
+        QTest::newRow("formularios a escala 1") << 1.0;
+        QTest::newRow("formularios a escala 1,31") << 1.31;
+    }
     void imagenComoLaPantalla() {
+        QFETCH(double, escala);
+        const double antes = EscalaDiseno();
+        FijarEscalaDiseno(escala);
         PicGrafico pic;
-        pic.resize(344, 296); // the results form's area, 5160 × 4440 twips with its border
-        QCOMPARE(pic.ScaleWidth(), prueba::AnchoArea);
+        pic.resize(TamanoDeTwips(5160, 4440)); // the results form's area with its border
         const ResultadoDiseno r = CalcularResultados(informe_.Diseno)->Resultado;
         QVERIFY(DibujarDiagrama(pic, informe_.Diseno, r));
+        DibujoDiagrama dibujo;
+        dibujo.Segmentos = pic.Dibujo();
+        dibujo.TamanoTwips = QSizeF(pic.ScaleWidth(), pic.ScaleHeight());
+        dibujo.EscalaFormularios = escala;
         const QImage pantalla =
             pic.grab(pic.contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
-        const Esperado<QImage> imagen = ImagenDiagrama(informe_.Diagrama, 1);
+        FijarEscalaDiseno(antes);
+        const Esperado<QImage> imagen = ImagenDiagrama(dibujo, 1);
         QVERIFY(imagen);
-        QCOMPARE(imagen->size(), QSize(342, 294));
-        QCOMPARE(*imagen, pantalla);
+        const QRect area = AreaEnImagen(dibujo);
+        QCOMPARE(area.size(), pantalla.size());
+        QCOMPARE(imagen->copy(area).convertToFormat(QImage::Format_RGB32), pantalla);
+
+        // What is not white, from the first row and column to the last.
+        QRect extension;
+        for (int y = 0; y < imagen->height(); ++y)
+            for (int x = 0; x < imagen->width(); ++x)
+                if (imagen->pixelColor(x, y) != QColor(Qt::white))
+                    extension |= QRect(x, y, 1, 1);
+        qInfo("picture %dx%d, drawing %dx%d (%.0f %% x %.0f %%)", imagen->width(), imagen->height(),
+              extension.width(), extension.height(), 100.0 * extension.width() / imagen->width(),
+              100.0 * extension.height() / imagen->height());
+        QVERIFY(extension.width() >= 0.9 * imagen->width());
+        QVERIFY(extension.height() >= 0.9 * imagen->height());
+        // The area's segments span the area itself.
+        QRect lineas;
+        const QImage dentro = imagen->copy(area);
+        for (int y = 0; y < dentro.height(); ++y)
+            for (int x = 0; x < dentro.width(); ++x)
+                if (dentro.pixelColor(x, y) != QColor(Qt::white))
+                    lineas |= QRect(x, y, 1, 1);
+        QVERIFY(lineas.width() >= 0.9 * area.width());
+        QVERIFY(lineas.height() >= 0.9 * area.height());
     }
 
     // At ratio 2: twice the pixels, said in the image, lines two pixels wide.
     void imagenADosPixelesPorPunto() {
         const Esperado<QImage> imagen = ImagenDiagrama(informe_.Diagrama, 2);
         QVERIFY(imagen);
-        QCOMPARE(imagen->size(), QSize(684, 588));
+        QCOMPARE(imagen->size(), ImagenDiagrama(informe_.Diagrama, 1)->size() * 2);
         QCOMPARE(imagen->devicePixelRatio(), 2.0);
         QCOMPARE(imagen->dotsPerMeterX(), 7559); // 192 dpi
-        const std::map<QRgb, int> n = Recuento(*imagen);
+        const QRect area = AreaEnImagen(informe_.Diagrama);
+        const QImage dentro = imagen->copy(QRect(area.topLeft() * 2, area.size() * 2));
+        const std::map<QRgb, int> n = Recuento(dentro);
         QCOMPARE(n.size(), std::size_t(7)); // white, black and five colours, nothing mixed
         // The P·e axis is the vertical segment: two pixels wide across any row it crosses.
         const auto eje =
@@ -328,7 +379,7 @@ private slots:
         const int fila = 50, x = int(std::floor(eje->x1 / 15 * 2));
         int negros = 0;
         for (int i = x - 4; i <= x + 4; ++i)
-            negros += imagen->pixelColor(i, fila) == QColor(Qt::black);
+            negros += dentro.pixelColor(i, fila) == QColor(Qt::black);
         QCOMPARE(negros, 2);
     }
 
@@ -336,7 +387,7 @@ private slots:
         const QString png = Ruta("diagrama.png"), svg = Ruta("diagrama.svg");
         QVERIFY(!GuardarDiagrama(png, informe_.Diagrama, 2));
         QImage leida(png);
-        QCOMPARE(leida.size(), QSize(684, 588));
+        QCOMPARE(leida.size(), ImagenDiagrama(informe_.Diagrama, 2)->size());
         QCOMPARE(leida.dotsPerMeterX(), 7559); // the screen's size in a document
         leida.setDevicePixelRatio(2);          // a PNG file does not keep it
         QCOMPARE(leida.convertToFormat(QImage::Format_RGB32),

@@ -8,8 +8,10 @@
 #include "DiscoPequeno.h"
 #include "DocumentoDiseno.h"
 #include "EntregaResultados.h"
+#include "ImagenDiagrama.h"
 #include "Modales.h"
 #include "PicGrafico.h"
+#include "Twips.h"
 
 #include <QAction>
 #include <QApplication>
@@ -292,15 +294,22 @@ void PruebaEntrega::copiarDiagrama() {
     Accion("AccCopiarDiagrama")->trigger();
     const QImage imagen = QApplication::clipboard()->image();
     QVERIFY(!imagen.isNull());
-    // The drawing area's inside in pixels at the screen's ratio.
-    const PicGrafico& grafico = programa->Resultados().Grafico();
-    QCOMPARE(imagen.width(), qRound(grafico.contentsRect().width() * grafico.devicePixelRatioF()));
-    QCOMPARE(imagen.height(),
-             qRound(grafico.contentsRect().height() * grafico.devicePixelRatioF()));
-    // White with the drawing on it.
-    QCOMPARE(imagen.pixelColor(1, 1), QColor(Qt::white));
-    QVERIFY(imagen.convertToFormat(QImage::Format_RGB32) !=
-            QImage(imagen.size(), QImage::Format_RGB32).transformed({}));
+    // The drawing area's inside as the screen shows it, at the screen's ratio, with the
+    // captions and the legend round it.
+    PicGrafico& grafico = programa->Resultados().Grafico();
+    DibujoDiagrama dibujo;
+    dibujo.Segmentos = grafico.Dibujo();
+    dibujo.TamanoTwips = QSizeF(grafico.ScaleWidth(), grafico.ScaleHeight());
+    dibujo.EscalaFormularios = EscalaDiseno();
+    const double ratio = grafico.devicePixelRatioF();
+    const QRect area = AreaEnImagen(dibujo);
+    QCOMPARE(area.size(), grafico.contentsRect().size());
+    const QImage dentro = imagen.copy(QRect(area.topLeft() * ratio, area.size() * ratio))
+                              .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(dentro,
+             grafico.grab(grafico.contentsRect()).toImage().convertToFormat(QImage::Format_RGB32));
+    QVERIFY(imagen.width() >= dentro.width());
+    QVERIFY(imagen.height() > dentro.height());
 }
 
 void PruebaEntrega::guardarDiagrama_data() {
