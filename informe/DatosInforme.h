@@ -21,6 +21,18 @@ struct DibujoDiagrama {
     std::vector<Segmento> Segmentos;
     QSizeF TamanoTwips;
     double EscalaFormularios = 1;
+    EscalaGrafico Escala; // the fit that placed the segments; EscalaX 0 when unknown
+};
+
+// Who and what the calculation is for, as the project form holds it; each text may be empty.
+struct DatosProyecto {
+    QString Obra;
+    QString Elemento;
+    QString Autor;
+    QString Revisado;
+    QString Revision;
+
+    bool operator==(const DatosProyecto&) const = default;
 };
 
 // One complete calculation as the forms show it.
@@ -29,8 +41,11 @@ struct DatosInforme {
     DatosDiseno Diseno;         // the record the calculation read from those texts
     TextosResultado Resultados; // the eight result fields' texts
     DibujoDiagrama Diagrama;
+    DatosProyecto Proyecto;
     QString Archivo; // the design file's path or name; empty when the design has none
-    QDateTime Fecha; // when the report is made
+    bool CambiosSinGuardar = false; // the entries differ from that file's
+    QString DiaPedido; // the day as typed when the calculation corrected it, else empty
+    QDateTime Fecha;   // when the report is made
 };
 
 } // namespace pretensado

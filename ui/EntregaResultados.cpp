@@ -65,6 +65,7 @@ std::optional<DatosInforme> EntregaResultados::Informe() const {
     d.Diagrama.Segmentos = grafico.Dibujo();
     d.Diagrama.TamanoTwips = QSizeF(grafico.ScaleWidth(), grafico.ScaleHeight());
     d.Diagrama.EscalaFormularios = EscalaDiseno();
+    d.Diagrama.Escala = calculo_.Escala();
     if (const auto& archivo = documento_.Archivo())
         d.Archivo = archivo->Ruta;
     d.Fecha = QDateTime::currentDateTime();

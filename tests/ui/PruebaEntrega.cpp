@@ -234,7 +234,7 @@ void PruebaEntrega::exportarInforme() {
     const QString texto = TextoPdf(Ruta("informe.pdf"));
     for (const char* parte :
          {"2718,21", "2222,14", "496,07", "18,25", "5987,39", "0,336", "12761,16", "0,052",
-          "viga.pretensado", "900", "1750", "0.199", "0.086", "30,48"})
+          "viga.pretensado", "900", "1750", "0,199", "0,086", "30,48"})
         QVERIFY2(texto.contains(QString::fromUtf8(parte)), parte);
 }
 
