@@ -3,6 +3,7 @@
 
 #include "Dialogos.h"
 #include "FrmDatos.h"
+#include "FrmProyecto.h"
 #include "Mensajes.h"
 #include "Texto.h"
 
@@ -44,11 +45,12 @@ bool DocumentoDiseno::GuardarComo() {
 
 bool DocumentoDiseno::GuardarEn(const QString& ruta) {
     const TextosDiseno textos = datos_.Diseno();
-    if (const std::optional<Fallo> fallo = GuardarDiseno(ruta, textos)) {
+    if (const std::optional<Fallo> fallo = GuardarDiseno(ruta, textos, proyecto_)) {
         mensajes_.Aviso(TituloGuardar, Texto(fallo->Mensaje));
         return false;
     }
     archivo_ = DisenoEnArchivo{QFileInfo(ruta).absoluteFilePath(), textos};
+    proyectoEnArchivo_ = proyecto_;
     ultimaCarpeta_ = QFileInfo(ruta).absolutePath();
     ActualizarTitulo();
     return true;
@@ -64,15 +66,16 @@ void DocumentoDiseno::Abrir() {
 }
 
 bool DocumentoDiseno::AbrirRuta(const QString& ruta) {
-    const Esperado<TextosDiseno> leido = AbrirDiseno(ruta);
+    const Esperado<DisenoLeido> leido = AbrirDisenoYProyecto(ruta);
     if (!leido) {
         mensajes_.Aviso(TituloAbrir, Texto(leido.error().Mensaje));
         return false;
     }
     // The file's texts, not the form's: a day corrected on the way in is a change to keep.
-    archivo_ = DisenoEnArchivo{QFileInfo(ruta).absoluteFilePath(), *leido};
+    archivo_ = DisenoEnArchivo{QFileInfo(ruta).absoluteFilePath(), leido->Textos};
+    proyecto_ = proyectoEnArchivo_ = leido->Proyecto;
     ultimaCarpeta_ = QFileInfo(ruta).absolutePath();
-    datos_.PonerDiseno(*leido);
+    datos_.PonerDiseno(leido->Textos);
     ActualizarTitulo();
     return true;
 }
@@ -84,7 +87,7 @@ void DocumentoDiseno::AbrirDeLineaDeOrdenes(const Arranque& arranque) {
 }
 
 bool DocumentoDiseno::PuedeDejarse() {
-    if (!HayCambiosSinGuardar(archivo_, datos_.Diseno()))
+    if (!HayCambios())
         return true;
     switch (mensajes_.PreguntaConCancelar(QFileInfo(archivo_->Ruta).fileName(),
                                           QStringLiteral("¿Guardar los cambios?"))) {
@@ -98,8 +101,25 @@ bool DocumentoDiseno::PuedeDejarse() {
     return false;
 }
 
+bool DocumentoDiseno::HayCambios() const {
+    return HayCambiosSinGuardar(archivo_, datos_.Diseno()) ||
+           (archivo_ && proyecto_ != proyectoEnArchivo_);
+}
+
+void DocumentoDiseno::EditarProyecto() {
+    FrmProyecto formulario(proyecto_, &ventana_);
+    if (formulario.exec() != QDialog::Accepted)
+        return;
+    proyecto_ = formulario.Proyecto();
+    ActualizarTitulo();
+}
+
 void DocumentoDiseno::ActualizarTitulo() {
-    ventana_.setWindowTitle(TituloConArchivo(NombrePrograma(), archivo_, datos_.Diseno()));
+    QString titulo = TituloConArchivo(NombrePrograma(), archivo_, datos_.Diseno());
+    // The project's texts are changes to keep too.
+    if (HayCambios() && !titulo.endsWith('*'))
+        titulo += '*';
+    ventana_.setWindowTitle(titulo);
 }
 
 QString DocumentoDiseno::Inicio() const {

@@ -45,6 +45,13 @@ public:
     // The program's name, the first part of the title.
     static QString NombrePrograma();
 
+    // Who and what the design is for; it travels with the design in its file.
+    const ProyectoDiseno& Proyecto() const { return proyecto_; }
+    // Opens the project form over the window; Aceptar keeps its texts.
+    void EditarProyecto();
+    // Whether the design, entries or project, differs from its file.
+    bool HayCambios() const;
+
 private:
     bool GuardarEn(const QString& ruta);
     void ActualizarTitulo();
@@ -56,6 +63,8 @@ private:
     Mensajes& mensajes_;
     Dialogos& dialogos_;
     std::optional<DisenoEnArchivo> archivo_;
+    ProyectoDiseno proyecto_;
+    ProyectoDiseno proyectoEnArchivo_; // as in the design's file
     QString ultimaCarpeta_;
 };
 

@@ -35,7 +35,8 @@ QStringList Entradas(const QMenu& menu) {
 }
 
 const QStringList MenuDiseno = {"&Abrir diseño…|Ctrl+O", "&Guardar diseño|Ctrl+S",
-                                "Guardar diseño &como…|Ctrl+Shift+S", "A&yuda|F1"};
+                                "Guardar diseño &como…|Ctrl+Shift+S", "Datos del &proyecto…|Ctrl+I",
+                                "A&yuda|F1"};
 const QStringList MenuResultados = {"&Exportar informe PDF…|Ctrl+E", "&Imprimir…|Ctrl+P",
                                     "Copiar &resultados|Ctrl+Shift+C", "Copiar &diagrama|",
                                     "Guardar diagrama co&mo…|"};

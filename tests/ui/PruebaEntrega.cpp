@@ -177,11 +177,12 @@ void PruebaEntrega::menuDeLosResultados() {
     QContextMenuEvent evento(QContextMenuEvent::Mouse, QPoint(2, 2),
                              fondo->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(fondo, &evento);
-    QCOMPARE(entradas, (QStringList{"&Abrir diseño…|Ctrl+O", "&Guardar diseño|Ctrl+S",
-                                    "Guardar diseño &como…|Ctrl+Shift+S", "A&yuda|F1", "—",
-                                    "&Exportar informe PDF…|Ctrl+E", "&Imprimir…|Ctrl+P",
-                                    "Copiar &resultados|Ctrl+Shift+C", "Copiar &diagrama|",
-                                    "Guardar diagrama co&mo…|"}));
+    QCOMPARE(entradas,
+             (QStringList{"&Abrir diseño…|Ctrl+O", "&Guardar diseño|Ctrl+S",
+                          "Guardar diseño &como…|Ctrl+Shift+S", "Datos del &proyecto…|Ctrl+I",
+                          "A&yuda|F1", "—", "&Exportar informe PDF…|Ctrl+E", "&Imprimir…|Ctrl+P",
+                          "Copiar &resultados|Ctrl+Shift+C", "Copiar &diagrama|",
+                          "Guardar diagrama co&mo…|"}));
 }
 
 void PruebaEntrega::soloDesdeLosResultados() {
