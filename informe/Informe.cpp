@@ -23,6 +23,7 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string_view>
 
@@ -199,7 +200,7 @@ double PintarCabecera(QPainter& p, const DatosInforme& d) {
     y += 60;
 
     const QLocale espanol(QLocale::Spanish, QLocale::Spain);
-    const DatosProyecto& pr = d.Proyecto;
+    const ProyectoDiseno& pr = d.Proyecto;
     const double izquierda = MargenLado, anchoIzquierda = Mm(88);
     const double derecha = MargenLado + Mm(92), anchoDerecha = AnchoUtil - Mm(92);
     double yi = y;
@@ -279,7 +280,7 @@ QPen PlumaSegmento(std::size_t i, const Segmento& s) {
     return pluma;
 }
 
-// A step of 1, 2 or 5 times a power of ten that gives about seis marks over the span.
+// A step of 1, 2 or 5 times a power of ten that gives about that many marks over the span.
 double PasoRedondo(double span, int marcas) {
     const double bruto = span / marcas;
     const double potencia = std::pow(10.0, std::floor(std::log10(bruto)));
@@ -352,42 +353,54 @@ void Marca(QPainter& p, const QRectF& marco, QPointF en, const QString& texto, b
     Texto(p, r, izquierda ? Qt::AlignRight : Qt::AlignLeft, texto);
 }
 
-// The region shaded, Pmín and Pmáx on the eccentricity line, and the vertices 1_2 and 2_3.
-void PintarRegionYMarcas(QPainter& p, const QRectF& interior, const AlPapel& a,
-                         const DatosInforme& d, bool marcas) {
-    const Esperado<Calculo> calculo = CalcularResultados(d.Diseno);
+// The region's four vertices in the plane, as the calculation gives them: 1_4, 1_2, 2_3, 3_4.
+struct Region {
+    std::array<QPointF, 4> vertices; // (P, P·e)
+};
+
+std::optional<Region> RegionAdmisible(const DatosDiseno& d) {
+    const Esperado<Calculo> calculo = CalcularResultados(d);
     if (!calculo)
-        return;
+        return std::nullopt;
     const ResultadoDiseno& r = calculo->Resultado;
-    const DatosDiseno& dd = d.Diseno;
-    const auto v14 = Recta1(dd, r.P14), v12 = Recta1(dd, r.P12), v23 = Recta2(dd, r.P23),
-               v34 = Recta3(dd, r.P34);
+    const auto v14 = Recta1(d, r.P14), v12 = Recta1(d, r.P12), v23 = Recta2(d, r.P23),
+               v34 = Recta3(d, r.P34);
     if (!v14 || !v12 || !v23 || !v34)
-        return;
+        return std::nullopt;
+    return Region{
+        {QPointF(r.P14, *v14), QPointF(r.P12, *v12), QPointF(r.P23, *v23), QPointF(r.P34, *v34)}};
+}
+
+// The admissible region, lightly shaded under the lines.
+void PintarRegion(QPainter& p, const QRectF& interior, const AlPapel& a, const Region& region) {
+    QPointF esquinas[4];
+    for (std::size_t i = 0; i < 4; ++i)
+        esquinas[i] = a.Punto(region.vertices[i].x(), region.vertices[i].y());
     p.save();
     p.setClipRect(interior);
-    if (!marcas) {
-        const QPointF region[] = {a.Punto(r.P14, *v14), a.Punto(r.P12, *v12), a.Punto(r.P23, *v23),
-                                  a.Punto(r.P34, *v34)};
-        p.setPen(Qt::NoPen);
-        p.setBrush(Sombra);
-        p.drawPolygon(region, 4);
-        p.restore();
-        return;
-    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(Sombra);
+    p.drawPolygon(esquinas, 4);
     p.restore();
+}
+
+// Pmín and Pmáx on the eccentricity line, and the vertices 1_2 and 2_3, with the values that
+// the result fields show.
+void PintarMarcas(QPainter& p, const QRectF& interior, const AlPapel& a, const Region& region,
+                  const DatosInforme& d) {
     const TextosResultado& t = d.Resultados;
     const auto enExcentricidad = [&](const std::string& texto, const QString& nombre,
                                      bool izquierda) {
         if (const std::optional<float> P = LeerNumero(texto))
-            Marca(p, interior, a.Punto(*P, double(dd.e0) * *P),
+            Marca(p, interior, a.Punto(*P, double(d.Diseno.e0) * *P),
                   QStringLiteral("%1 = %2").arg(nombre, Utf8(texto)), izquierda);
     };
     enExcentricidad(t.TxtPmin, QStringLiteral("Pmín"), false);
     enExcentricidad(t.TxtPmax, QStringLiteral("Pmáx"), true);
-    Marca(p, interior, a.Punto(r.P12, *v12),
+    const QPointF v12 = region.vertices[1], v23 = region.vertices[2];
+    Marca(p, interior, a.Punto(v12.x(), v12.y()),
           QStringLiteral("1_2: %1 kN; e = %2 m").arg(Utf8(t.TxtP12), Utf8(t.Txte12)), false, 1);
-    Marca(p, interior, a.Punto(r.P23, *v23),
+    Marca(p, interior, a.Punto(v23.x(), v23.y()),
           QStringLiteral("2_3: %1 kN; e = %2 m").arg(Utf8(t.TxtP23), Utf8(t.Txte23)), true);
 }
 
@@ -426,15 +439,17 @@ void PintarSeccionDiagrama(QPainter& p, const DatosInforme& d, double y) {
     p.fillRect(interior, Qt::white);
     const AlPapel a{d.Diagrama.Escala, interior.topLeft(), escala};
     const bool conEscala = d.Diagrama.Escala.EscalaX > 0 && d.Diagrama.Escala.EscalaY > 0;
-    if (conEscala)
-        PintarRegionYMarcas(p, interior, a, d, false);
+    const std::optional<Region> region =
+        conEscala ? RegionAdmisible(d.Diseno) : std::optional<Region>();
+    if (region)
+        PintarRegion(p, interior, a, *region);
     for (std::size_t i = 0; i < d.Diagrama.Segmentos.size(); ++i)
         PintarSegmentos(p, interior, 1 / escala, {d.Diagrama.Segmentos[i]},
                         PlumaSegmento(i, d.Diagrama.Segmentos[i]));
-    if (conEscala) {
-        PintarRegionYMarcas(p, interior, a, d, true);
+    if (region)
+        PintarMarcas(p, interior, a, *region, d);
+    if (conEscala)
         PintarEscalas(p, interior, a);
-    }
     p.setPen(QPen(Gris, AnchoFilete));
     p.setBrush(Qt::NoBrush);
     p.drawRect(interior);
