@@ -24,26 +24,15 @@ struct DibujoDiagrama {
     EscalaGrafico Escala; // the fit that placed the segments; EscalaX 0 when unknown
 };
 
-// Who and what the calculation is for, as the project form holds it; each text may be empty.
-struct DatosProyecto {
-    QString Obra;
-    QString Elemento;
-    QString Autor;
-    QString Revisado;
-    QString Revision;
-
-    bool operator==(const DatosProyecto&) const = default;
-};
-
 // One complete calculation as the forms show it.
 struct DatosInforme {
     TextosDiseno Textos;        // the data form's entries as they stand, by their controls' names
     DatosDiseno Diseno;         // the record the calculation read from those texts
     TextosResultado Resultados; // the eight result fields' texts
     DibujoDiagrama Diagrama;
-    DatosProyecto Proyecto;
-    QString Archivo; // the design file's path or name; empty when the design has none
-    bool CambiosSinGuardar = false; // the entries differ from that file's
+    ProyectoDiseno Proyecto; // who and what the calculation is for
+    QString Archivo;         // the design file's path or name; empty when the design has none
+    bool CambiosSinGuardar = false; // the design differs from that file
     QString DiaPedido; // the day as typed when the calculation corrected it, else empty
     QDateTime Fecha;   // when the report is made
 };

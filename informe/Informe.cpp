@@ -86,7 +86,20 @@ double Parrafo(QPainter& p, QPointF en, double ancho, const QString& texto, doub
     const QFontMetricsF m(p.font());
     QStringList renglones;
     QString actual;
-    for (const QString& palabra : texto.split(' ', Qt::SkipEmptyParts)) {
+    // A word wider than the whole line, as a long file name, is split where the line ends:
+    // the only place a word is ever cut.
+    QStringList palabras;
+    for (QString palabra : texto.split(' ', Qt::SkipEmptyParts)) {
+        while (m.horizontalAdvance(palabra) > ancho && palabra.size() > 1) {
+            qsizetype n = palabra.size() - 1;
+            while (n > 1 && m.horizontalAdvance(palabra.left(n)) > ancho)
+                --n;
+            palabras << palabra.left(n);
+            palabra = palabra.mid(n);
+        }
+        palabras << palabra;
+    }
+    for (const QString& palabra : palabras) {
         const QString probado = actual.isEmpty() ? palabra : actual + ' ' + palabra;
         if (actual.isEmpty() || m.horizontalAdvance(probado) <= ancho)
             actual = probado;
@@ -104,9 +117,7 @@ double Parrafo(QPainter& p, QPointF en, double ancho, const QString& texto, doub
     }
     double y = en.y();
     for (const QString& r : renglones) {
-        // A single word wider than the line is cut at its end, never mid-line.
-        Texto(p, QRectF(en.x(), y, ancho, renglon), Qt::AlignLeft,
-              m.elidedText(r, Qt::ElideRight, ancho));
+        Texto(p, QRectF(en.x(), y, ancho, renglon), Qt::AlignLeft, r);
         y += renglon;
     }
     return y - en.y();
@@ -170,7 +181,7 @@ double PintarTextos(QPainter& p, double izquierda, double derecha, double y, con
 
 // One label and its text in the project block, wrapped under the label's column.
 double PintarDato(QPainter& p, double x, double ancho, double y, const QString& nombre,
-                  const QString& valor) {
+                  const QString& valor, int lineas = 2) {
     const double columna = Mm(24);
     p.setFont(Fuente(Rotulo));
     p.setPen(Gris);
@@ -178,7 +189,7 @@ double PintarDato(QPainter& p, double x, double ancho, double y, const QString& 
     p.setFont(Fuente(Cuerpo));
     p.setPen(Qt::black);
     const double alto = Parrafo(p, QPointF(x + columna, y), ancho - columna,
-                                valor.isEmpty() ? QStringLiteral("—") : valor, AltoFila, 3);
+                                valor.isEmpty() ? QStringLiteral("—") : valor, AltoFila, lineas);
     return y + alto;
 }
 
@@ -204,8 +215,8 @@ double PintarCabecera(QPainter& p, const DatosInforme& d) {
     const double izquierda = MargenLado, anchoIzquierda = Mm(88);
     const double derecha = MargenLado + Mm(92), anchoDerecha = AnchoUtil - Mm(92);
     double yi = y;
-    yi = PintarDato(p, izquierda, anchoIzquierda, yi, QStringLiteral("Obra"), pr.Obra);
-    yi = PintarDato(p, izquierda, anchoIzquierda, yi, QStringLiteral("Elemento"), pr.Elemento);
+    yi = PintarDato(p, izquierda, anchoIzquierda, yi, QStringLiteral("Obra"), pr.Obra, 3);
+    yi = PintarDato(p, izquierda, anchoIzquierda, yi, QStringLiteral("Elemento"), pr.Elemento, 3);
     yi = PintarDato(p, izquierda, anchoIzquierda, yi, QStringLiteral("Autor"), pr.Autor);
     yi = PintarDato(p, izquierda, anchoIzquierda, yi, QStringLiteral("Revisado por"), pr.Revisado);
     double yd = y;
@@ -217,10 +228,13 @@ double PintarCabecera(QPainter& p, const DatosInforme& d) {
     yd = PintarDato(p, derecha, anchoDerecha, yd, QStringLiteral("Página"),
                     QStringLiteral("1 de 1"));
     if (!d.Archivo.isEmpty()) {
-        QString archivo = QFileInfo(d.Archivo).fileName();
+        // A very long name loses its middle, never the extension nor the mark of changes.
+        p.setFont(Fuente(Cuerpo));
+        QString archivo = QFontMetricsF(p.font()).elidedText(
+            QFileInfo(d.Archivo).fileName(), Qt::ElideMiddle, 1.6 * (anchoIzquierda - Mm(24)));
         if (d.CambiosSinGuardar)
             archivo += QStringLiteral(", con cambios sin guardar");
-        yi = PintarDato(p, izquierda, anchoIzquierda, yi, QStringLiteral("Diseño"), archivo);
+        yi = PintarDato(p, izquierda, anchoIzquierda, yi, QStringLiteral("Diseño"), archivo, 3);
     }
     y = std::max(yi, yd);
     y += 60;

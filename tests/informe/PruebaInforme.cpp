@@ -370,6 +370,41 @@ private slots:
         QCOMPARE(TextoPdf(ruta).count('\f'), 1);
     }
 
+    // Texts of any length keep to one page with the whole legend: each project text takes at
+    // most its lines and ends in "…"; a name with no blanks is split where its line ends.
+    void textosLargosEnUnaPagina() {
+        DatosInforme d = informe_;
+        const QString largo = QString("palabra ").repeated(300);
+        d.Proyecto = {largo, largo, largo, largo, largo};
+        d.Archivo = "/tmp/" + QString("viga_").repeated(40) + ".pretensado";
+        d.CambiosSinGuardar = true;
+        d.DiaPedido = "30";
+        d.Textos.TxtDia = "9";
+        d.Resultados.TxtPmax = TextoNoCorta;
+        d.Resultados.TxtPmin.clear();
+        const QString ruta = Exportar("largos.pdf", d);
+        QCOMPARE(TextoPdf(ruta).count('\f'), 1);
+        const QString corrido = TextoCorrido(ruta);
+        QVERIFY(corrido.contains("palabra …"));
+        QVERIFY(corrido.contains(Utf8(TextoLeyendaExcentricidad)));
+        QVERIFY(corrido.contains(".pretensado, con cambios sin guardar"));
+        QVERIFY(corrido.contains("(día 30 corregido a 9)"));
+        // The diagram keeps a readable size: from its vertical axis' caption to its horizontal
+        // one, over 4 cm.
+        const std::vector<Palabra> palabras = PalabrasPdf(ruta);
+        std::optional<QRectF> arriba, abajo;
+        for (std::size_t i = 1; i < palabras.size(); ++i) {
+            if (palabras[i - 1].texto == "P·e" && palabras[i].texto == "(KN·m)")
+                arriba = palabras[i].caja;
+            if (palabras[i - 1].texto == "P" && palabras[i].texto == "(KN)")
+                abajo = palabras[i].caja;
+        }
+        QVERIFY(arriba && abajo);
+        const double mm = 72 / 25.4;
+        qInfo("diagram's captions %.0f mm apart", (abajo->top() - arriba->bottom()) / mm);
+        QVERIFY(abajo->top() - arriba->bottom() > 40 * mm);
+    }
+
     // The four lines and the eccentricity line are told apart on a grey page: each legend
     // stroke has a width and a dash pattern of its own.
     void cincoTrazosEnGris() {
