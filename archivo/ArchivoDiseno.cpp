@@ -45,6 +45,16 @@ const std::vector<CampoTexto> CamposTexto = HacerCamposTexto();
 const QString CampoCemento = QString::fromUtf8(Definir(Entrada::ChkCemento).Control.data());
 // Optional: whether Txtfckj was typed by hand; a file without it is read as before.
 constexpr char CampoFckjAMano[] = "FckjAMano";
+// The project's optional texts, under the project form's control names.
+struct CampoProyecto {
+    const char* nombre;
+    QString ProyectoDiseno::*texto;
+};
+constexpr CampoProyecto CamposProyecto[] = {
+    {"TxtObra", &ProyectoDiseno::Obra},         {"TxtElemento", &ProyectoDiseno::Elemento},
+    {"TxtAutor", &ProyectoDiseno::Autor},       {"TxtRevisado", &ProyectoDiseno::Revisado},
+    {"TxtRevision", &ProyectoDiseno::Revision},
+};
 constexpr char ClaveFormato[] = "formato";
 constexpr char ClaveVersion[] = "version";
 
@@ -313,7 +323,7 @@ std::optional<Fallo> LeerVersion(const QJsonObject& objeto, const QString& archi
 
 } // namespace
 
-QByteArray DisenoABytes(const TextosDiseno& textos) {
+QByteArray DisenoABytes(const TextosDiseno& textos, const ProyectoDiseno& proyecto) {
     QJsonObject objeto;
     objeto.insert(QLatin1String(ClaveFormato), QLatin1String(FormatoDiseno));
     objeto.insert(QLatin1String(ClaveVersion), VersionDiseno);
@@ -322,6 +332,9 @@ QByteArray DisenoABytes(const TextosDiseno& textos) {
     objeto.insert(CampoCemento, textos.ChkCemento);
     if (textos.FckjAMano)
         objeto.insert(QLatin1String(CampoFckjAMano), *textos.FckjAMano);
+    for (const CampoProyecto& campo : CamposProyecto)
+        if (!(proyecto.*campo.texto).isEmpty())
+            objeto.insert(QLatin1String(campo.nombre), proyecto.*campo.texto);
     // Every U+FEFF as its escape, which the reader keeps; no other character needs one.
     return ConMarcasEscapadas(QJsonDocument(objeto).toJson(QJsonDocument::Indented), 0);
 }
@@ -404,7 +417,34 @@ Esperado<TextosDiseno> DisenoDeBytes(const QByteArray& bytes, const QString& nom
     return textos;
 }
 
-Esperado<TextosDiseno> AbrirDiseno(const QString& ruta) {
+Esperado<DisenoLeido> DisenoYProyectoDeBytes(const QByteArray& bytes, const QString& nombre) {
+    const Esperado<TextosDiseno> textos = DisenoDeBytes(bytes, nombre);
+    if (!textos)
+        return textos.error();
+    // The document that has just been accepted, read again for its optional keys.
+    const QByteArray json = ConMarcasEscapadas(bytes, bytes.startsWith(MarcaDeOrden) ? 3 : 0);
+    const QJsonObject objeto = QJsonDocument::fromJson(json).object();
+    DisenoLeido leido{*textos, {}};
+    const QString enArchivo = QStringLiteral("En el archivo %1, el campo %2 ");
+    for (const CampoProyecto& campo : CamposProyecto) {
+        const QString clave = QLatin1String(campo.nombre);
+        const QJsonValue valor = objeto.value(clave);
+        if (valor.isUndefined())
+            continue;
+        if (!valor.isString())
+            return Falla(enArchivo.arg(Comillas(nombre), Comillas(clave)) +
+                         QStringLiteral("no es un texto."));
+        leido.Proyecto.*campo.texto = valor.toString();
+        if (auto defecto = DefectoTexto(valor.toString()))
+            return Falla(enArchivo.arg(Comillas(nombre), Comillas(clave)) + *defecto + '.');
+    }
+    return leido;
+}
+
+namespace {
+
+// The bytes of the design file at ruta, or why they cannot be read.
+Esperado<QByteArray> BytesDeDiseno(const QString& ruta) {
     const QFileInfo info(ruta);
     const QString nombre = NombreDe(ruta);
     const QString archivo = Comillas(nombre);
@@ -430,16 +470,37 @@ Esperado<TextosDiseno> AbrirDiseno(const QString& ruta) {
     const QByteArray bytes = entrada.read(TamanoMaximoDiseno + 1);
     if (entrada.error() != QFileDevice::NoError)
         return Falla(QStringLiteral("No se puede leer el archivo %1.").arg(archivo));
-    return DisenoDeBytes(bytes, nombre);
+    return bytes;
 }
 
-std::optional<Fallo> GuardarDiseno(const QString& ruta, const TextosDiseno& textos) {
+} // namespace
+
+Esperado<TextosDiseno> AbrirDiseno(const QString& ruta) {
+    const Esperado<QByteArray> bytes = BytesDeDiseno(ruta);
+    if (!bytes)
+        return bytes.error();
+    return DisenoDeBytes(*bytes, NombreDe(ruta));
+}
+
+Esperado<DisenoLeido> AbrirDisenoYProyecto(const QString& ruta) {
+    const Esperado<QByteArray> bytes = BytesDeDiseno(ruta);
+    if (!bytes)
+        return bytes.error();
+    return DisenoYProyectoDeBytes(*bytes, NombreDe(ruta));
+}
+
+std::optional<Fallo> GuardarDiseno(const QString& ruta, const TextosDiseno& textos,
+                                   const ProyectoDiseno& proyecto) {
     const QString archivo = Comillas(NombreDe(ruta));
     const QString noGuardado =
         QStringLiteral("No se ha podido guardar el diseño %1: ").arg(archivo);
     const QString nadaCambia = QStringLiteral(" Ningún archivo ha cambiado.");
     if (auto defecto = DefectoDeTextos(textos))
         return Falla(noGuardado + *defecto + '.' + nadaCambia);
+    for (const CampoProyecto& campo : CamposProyecto)
+        if (auto defecto = DefectoTexto(proyecto.*campo.texto))
+            return Falla(noGuardado + QStringLiteral("el campo %1 ").arg(Comillas(campo.nombre)) +
+                         *defecto + '.' + nadaCambia);
 
     const QFileInfo info(ruta);
     if (info.isDir())
@@ -454,7 +515,7 @@ std::optional<Fallo> GuardarDiseno(const QString& ruta, const TextosDiseno& text
                      QStringLiteral("%1 no es una carpeta.").arg(Comillas(carpeta.fileName())) +
                      nadaCambia);
 
-    return EscribirArchivo(ruta, DisenoABytes(textos), QStringLiteral("el diseño"));
+    return EscribirArchivo(ruta, DisenoABytes(textos, proyecto), QStringLiteral("el diseño"));
 }
 
 QString ConExtensionDiseno(const QString& ruta) {

@@ -24,9 +24,27 @@ inline constexpr qsizetype LargoMaximoTexto = 32767;
 // even written as JSON escapes, stay well below it.
 inline constexpr qint64 TamanoMaximoDiseno = 4 * 1024 * 1024;
 
+// Who and what a design is for, as the project form holds it: optional keys of the design file
+// under the form's control names, each written only when not empty and empty when absent.
+struct ProyectoDiseno {
+    QString Obra;
+    QString Elemento;
+    QString Autor;
+    QString Revisado;
+    QString Revision;
+
+    bool operator==(const ProyectoDiseno&) const = default;
+};
+
+// A design file's whole contents.
+struct DisenoLeido {
+    TextosDiseno Textos;
+    ProyectoDiseno Proyecto;
+};
+
 // The document of a design: indented, its keys in alphabetical order, always the same bytes for
 // the same texts.
-QByteArray DisenoABytes(const TextosDiseno& textos);
+QByteArray DisenoABytes(const TextosDiseno& textos, const ProyectoDiseno& proyecto = {});
 
 // What keeps the texts from being saved, as "el campo «X» …", or nothing: a design that opens
 // can always be saved, and one that is saved opens to the same texts.
@@ -37,14 +55,18 @@ std::optional<QString> DefectoDeTextos(const TextosDiseno& textos);
 // that the format does not know are ignored, so that later programs can add fields; a key given
 // twice is refused.
 Esperado<TextosDiseno> DisenoDeBytes(const QByteArray& bytes, const QString& nombre);
+// The same, with the project's texts; one that is not a text is refused like an entry.
+Esperado<DisenoLeido> DisenoYProyectoDeBytes(const QByteArray& bytes, const QString& nombre);
 
 // Reads the design in the file at ruta; a file larger than TamanoMaximoDiseno is refused by
 // its size before anything is read.
 Esperado<TextosDiseno> AbrirDiseno(const QString& ruta);
+Esperado<DisenoLeido> AbrirDisenoYProyecto(const QString& ruta);
 
 // Writes the design to ruta through a temporary file renamed into place: after a failure the
 // file that was there, if any, is as it was. Returns the failure, or nothing when written.
-std::optional<Fallo> GuardarDiseno(const QString& ruta, const TextosDiseno& textos);
+std::optional<Fallo> GuardarDiseno(const QString& ruta, const TextosDiseno& textos,
+                                   const ProyectoDiseno& proyecto = {});
 
 // ruta with the design extension added when its name does not end with it already.
 QString ConExtensionDiseno(const QString& ruta);

@@ -21,6 +21,7 @@ struct DibujoDiagrama {
     std::vector<Segmento> Segmentos;
     QSizeF TamanoTwips;
     double EscalaFormularios = 1;
+    EscalaGrafico Escala; // the fit that placed the segments; EscalaX 0 when unknown
 };
 
 // One complete calculation as the forms show it.
@@ -29,8 +30,11 @@ struct DatosInforme {
     DatosDiseno Diseno;         // the record the calculation read from those texts
     TextosResultado Resultados; // the eight result fields' texts
     DibujoDiagrama Diagrama;
-    QString Archivo; // the design file's path or name; empty when the design has none
-    QDateTime Fecha; // when the report is made
+    ProyectoDiseno Proyecto; // who and what the calculation is for
+    QString Archivo;         // the design file's path or name; empty when the design has none
+    bool CambiosSinGuardar = false; // the design differs from that file
+    QString DiaPedido; // the day as typed when the calculation corrected it, else empty
+    QDateTime Fecha;   // when the report is made
 };
 
 } // namespace pretensado

@@ -48,6 +48,8 @@ std::vector<SeccionInforme> SeccionesDatos(const DatosInforme& d) {
         case TipoEntrada::Dia:
             fila.Texto = d.Textos.*TextoFormulario<QString>[i];
             fila.Valor = ValorDia(fila.Texto);
+            if (!d.DiaPedido.isEmpty())
+                fila.Nota = QStringLiteral("día %1 corregido a %2").arg(d.DiaPedido, fila.Valor);
             break;
         case TipoEntrada::Lista:
             fila.Texto = d.Textos.*TextoFormulario<QString>[i];

@@ -14,6 +14,7 @@ struct FilaInforme {
     QString Texto; // as the form shows it
     QString Valor; // as the calculation read it, with the decimal comma
     QString Unidad;
+    QString Nota = {}; // a remark under the row on the page, as "día 30 corregido a 9"
 };
 
 struct SeccionInforme {

@@ -1,12 +1,15 @@
 // The diagram as a picture: an image at a device pixel ratio and SVG.
 #include "ImagenDiagrama.h"
 
+#include "ColorQt.h"
 #include "EscribirArchivo.h"
+#include "Leyenda.h"
 #include "PintarSegmentos.h"
 #include "Twips.h"
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QImageWriter>
 #include <QPainter>
 #include <QPen>
@@ -53,6 +56,99 @@ double PuntosPorPulgada() {
     return 1440 / TwipsPorPixel();
 }
 
+QString Utf8(std::string_view texto) {
+    return QString::fromUtf8(texto.data(), qsizetype(texto.size()));
+}
+
+// The picture's text, in logical pixels like the area.
+constexpr int AltoLetra = 12;
+constexpr double Hueco = 4;
+
+QFont FuenteImagen() {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(AltoLetra);
+    return f;
+}
+
+// Where the parts of the picture go, in logical pixels: the vertical axis' caption above the
+// area, the area as the screen shows it, the horizontal axis' caption below its right end and
+// the legend under it, one entry a row.
+struct Maqueta {
+    QSizeF Total;
+    QRectF Area;
+    double AltoFila = 0;
+    double AnchoTrazo = 20;
+};
+
+Maqueta Maquetar(const DibujoDiagrama& dibujo) {
+    const QFontMetricsF metricas(FuenteImagen());
+    Maqueta m;
+    m.AltoFila = std::ceil(metricas.height()) + 2;
+    double anchoLeyenda = 0;
+    for (const EntradaLeyenda& e : Leyenda)
+        anchoLeyenda = std::max(anchoLeyenda, metricas.horizontalAdvance(Utf8(e.Texto)));
+    anchoLeyenda =
+        std::max(anchoLeyenda, metricas.horizontalAdvance(Utf8(TextoLeyendaExcentricidad)));
+    anchoLeyenda += m.AnchoTrazo + 2 * Hueco;
+    const QSizeF area(TamanoPantalla(dibujo));
+    m.Area = QRectF(QPointF(0, m.AltoFila), area);
+    const double filas = 2 + double(Leyenda.size() + 1);
+    m.Total = QSizeF(std::ceil(std::max(area.width(), anchoLeyenda)),
+                     area.height() + filas * m.AltoFila + Hueco);
+    return m;
+}
+
+// The whole picture: white, the captions in black, the area's inside exactly as the screen
+// paints it (one logical pixel per pixel of the area at the forms' layout scale) and the
+// legend with each line's colour.
+// The area painted on its own, from its own origin: a raster's lines fall on the same pixels
+// as on screen only so (an offset moves the ends' rounding).
+QImage ImagenArea(const Maqueta& m, const DibujoDiagrama& dibujo, double pixelesPorPunto) {
+    QImage area(QSize(int(std::ceil(m.Area.width() * pixelesPorPunto)),
+                      int(std::ceil(m.Area.height() * pixelesPorPunto))),
+                QImage::Format_RGB32);
+    area.setDevicePixelRatio(pixelesPorPunto);
+    QPainter p(&area);
+    PintarInterior(p, QRectF(QPointF(0, 0), m.Area.size()),
+                   TwipsPorPixel() / dibujo.EscalaFormularios, dibujo, 1);
+    return area;
+}
+
+// The whole picture; area is the area's raster, or null to paint it in vector form.
+void PintarImagen(QPainter& p, const Maqueta& m, const DibujoDiagrama& dibujo, const QImage* area) {
+    p.fillRect(QRectF(QPointF(0, 0), m.Total), Qt::white);
+    p.setFont(FuenteImagen());
+    p.setPen(Qt::black);
+    const int enLinea = Qt::AlignVCenter | Qt::TextSingleLine;
+    p.drawText(QRectF(Hueco, 0, m.Total.width() - Hueco, m.AltoFila), Qt::AlignLeft | enLinea,
+               Utf8(RotuloEjeMomentos));
+    if (area) {
+        p.drawImage(m.Area.topLeft(), *area);
+    } else {
+        p.save();
+        p.translate(m.Area.topLeft());
+        PintarInterior(p, QRectF(QPointF(0, 0), m.Area.size()),
+                       TwipsPorPixel() / dibujo.EscalaFormularios, dibujo, 1);
+        p.restore();
+    }
+    p.setPen(Qt::black);
+    p.drawText(QRectF(0, m.Area.bottom(), m.Area.width() - Hueco, m.AltoFila),
+               Qt::AlignRight | enLinea, Utf8(RotuloEjeFuerzas));
+    double y = m.Area.bottom() + m.AltoFila;
+    const auto entrada = [&](Color color, std::string_view texto) {
+        const double medio = std::floor(y + m.AltoFila / 2);
+        p.fillRect(QRectF(Hueco, medio - 1, m.AnchoTrazo, 2), ColorDeBgr(color));
+        p.setPen(Qt::black);
+        p.drawText(QRectF(Hueco * 2 + m.AnchoTrazo, y, m.Total.width(), m.AltoFila),
+                   Qt::AlignLeft | enLinea, Utf8(texto));
+        y += m.AltoFila;
+    };
+    for (const EntradaLeyenda& e : Leyenda)
+        entrada(e.ColorLinea, e.Texto);
+    entrada(ColorExcentricidad, TextoLeyendaExcentricidad);
+}
+
 } // namespace
 
 std::optional<Fallo> ComprobarDibujo(const DibujoDiagrama& dibujo) {
@@ -74,12 +170,16 @@ QRectF PintarDiagrama(QPainter& p, const QRectF& caja, const DibujoDiagrama& dib
     return interior;
 }
 
+QRect AreaEnImagen(const DibujoDiagrama& dibujo) {
+    return Maquetar(dibujo).Area.toRect();
+}
+
 Esperado<QImage> ImagenDiagrama(const DibujoDiagrama& dibujo, double pixelesPorPunto) {
     if (auto fallo = ComprobarDibujo(dibujo))
         return *fallo;
-    const QSize logico = TamanoPantalla(dibujo);
-    const double ancho = std::ceil(logico.width() * pixelesPorPunto);
-    const double alto = std::ceil(logico.height() * pixelesPorPunto);
+    const Maqueta m = Maquetar(dibujo);
+    const double ancho = std::ceil(m.Total.width() * pixelesPorPunto);
+    const double alto = std::ceil(m.Total.height() * pixelesPorPunto);
     if (!(pixelesPorPunto > 0) || !(ancho <= LadoMaximo) || !(alto <= LadoMaximo))
         return Falla(QStringLiteral("No se puede hacer una imagen del diagrama a %1 píxeles por "
                                     "punto.")
@@ -93,9 +193,12 @@ Esperado<QImage> ImagenDiagrama(const DibujoDiagrama& dibujo, double pixelesPorP
     imagen.setDotsPerMeterX(puntosPorMetro);
     imagen.setDotsPerMeterY(puntosPorMetro);
     imagen.fill(Qt::white);
+    // Lines one logical pixel wide at every ratio, in the screen's own scale.
+    const QImage area = ImagenArea(m, dibujo, pixelesPorPunto);
+    if (area.isNull())
+        return Falla(QStringLiteral("No hay memoria para la imagen del diagrama."));
     QPainter p(&imagen);
-    // One logical pixel wide at every ratio, in the screen's own scale.
-    PintarInterior(p, QRectF(QPointF(0, 0), QSizeF(logico)), TwipsPorPixel(), dibujo, 1);
+    PintarImagen(p, m, dibujo, &area);
     p.end();
     return imagen;
 }
@@ -103,7 +206,8 @@ Esperado<QImage> ImagenDiagrama(const DibujoDiagrama& dibujo, double pixelesPorP
 Esperado<QByteArray> SvgDiagrama(const DibujoDiagrama& dibujo) {
     if (auto fallo = ComprobarDibujo(dibujo))
         return *fallo;
-    const QSize logico = TamanoPantalla(dibujo);
+    const Maqueta m = Maquetar(dibujo);
+    const QSize logico(int(m.Total.width()), int(m.Total.height()));
     QByteArray bytes;
     QBuffer salida(&bytes);
     salida.open(QIODevice::WriteOnly);
@@ -117,7 +221,7 @@ Esperado<QByteArray> SvgDiagrama(const DibujoDiagrama& dibujo) {
     QPainter p;
     if (!p.begin(&svg))
         return Falla(QStringLiteral("No se ha podido dibujar el diagrama como SVG."));
-    PintarInterior(p, QRectF(QPointF(0, 0), QSizeF(logico)), TwipsPorPixel(), dibujo, 1);
+    PintarImagen(p, m, dibujo, nullptr);
     p.end();
     return bytes;
 }

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QString>
 #include <optional>
+#include <string_view>
 
 class QPainter;
 class QRectF;
@@ -18,12 +19,20 @@ namespace pretensado {
 // For the file dialog of "Guardar diagrama como…".
 inline constexpr char FiltroDiagrama[] = "Imagen PNG (*.png);;Imagen SVG (*.svg)";
 
-// The drawing area's inside as on screen: white, its segments, lines one logical pixel wide. The
-// image is the area's inner size in logical pixels times the ratio, and says so in its
-// resolution, so that it keeps the screen's size when placed in a document.
+// The screen's legend has no entry for it; a picture or a page needs one.
+inline constexpr std::string_view TextoLeyendaExcentricidad =
+    "Recta de excentricidad máxima, P·e = e0·P";
+
+// The whole diagram as a picture: the vertical axis' caption, the drawing area's inside as the
+// screen shows it (white, its segments, lines one logical pixel wide), the horizontal axis'
+// caption and the legend. Sizes are the screen's logical pixels times the ratio, and the image
+// says so in its resolution, so that it keeps the screen's size when placed in a document.
 Esperado<QImage> ImagenDiagrama(const DibujoDiagrama& dibujo, double pixelesPorPunto);
 
-// The same picture as an SVG document, in vector form, of the area's size on screen.
+// Where the drawing area's inside lies in that picture, in logical pixels.
+QRect AreaEnImagen(const DibujoDiagrama& dibujo);
+
+// The same picture as an SVG document, in vector form, in logical pixels.
 Esperado<QByteArray> SvgDiagrama(const DibujoDiagrama& dibujo);
 
 // Writes the diagram as PNG (at the given ratio) or SVG, by the extension of ruta, through a

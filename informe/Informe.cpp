@@ -6,9 +6,15 @@
 #include "FilasInforme.h"
 #include "ImagenDiagrama.h"
 #include "Leyenda.h"
+#include "NotaCalculo.h"
+#include "NumeroTexto.h"
+#include "PintarSegmentos.h"
+#include "Rectas.h"
+#include "VersionPretensado.h"
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
@@ -17,6 +23,8 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <string_view>
 
 namespace pretensado {
@@ -30,21 +38,21 @@ constexpr double Mm(double mm) {
     return mm * TwipsPorMm;
 }
 constexpr double AnchoA4 = Mm(210), AltoA4 = Mm(297);
-constexpr double MargenLado = Mm(20), MargenArriba = Mm(18), MargenAbajo = Mm(16);
+constexpr double MargenLado = Mm(20), MargenArriba = Mm(12), MargenAbajo = Mm(12);
 constexpr double AnchoUtil = AnchoA4 - 2 * MargenLado;
 
-constexpr int Titulo = 320; // 16 pt
-constexpr int Cuerpo = 200; // 10 pt
-constexpr int Rotulo = 180; // 9 pt
-constexpr double AltoFila = 290;
-constexpr double AnchoLinea = Mm(0.35); // the diagram's lines, as a drawing's thin lines
+constexpr int Titulo = 300; // 15 pt
+constexpr int Cuerpo = 180; // 9 pt
+constexpr int Rotulo = 160; // 8 pt
+constexpr int Menudo = 140; // 7 pt, the diagram's numbers
+constexpr double AltoFila = 232;
+constexpr double AltoRenglon = 186;    // a paragraph's line at Rotulo
+constexpr double AnchoLinea = Mm(0.5); // the diagram's lines, as a drawing's thin lines
 constexpr double AnchoFilete = Mm(0.2);
 
 const QColor Gris(0x60, 0x60, 0x60);
 const QColor GrisClaro(0xB0, 0xB0, 0xB0);
-
-// The screen's legend has no entry for it; on paper it needs one.
-constexpr std::string_view TextoExcentricidad = "Recta de excentricidad máxima, P·e = e0·P";
+const QColor Sombra(0xE6, 0xE6, 0xE6); // the admissible region
 
 QFont Fuente(int twips, bool negrita = false) {
     QFont f(QStringLiteral("DejaVu Sans"));
@@ -71,6 +79,50 @@ void Texto(QPainter& p, const QRectF& r, int flags, const QString& texto) {
     p.drawText(r, flags | Qt::AlignVCenter | Qt::TextSingleLine, texto);
 }
 
+// A text wrapped at word boundaries in the width given, from its top; at most lineas lines,
+// the last one ended with "…" when the text needs more. Returns the height used.
+double Parrafo(QPainter& p, QPointF en, double ancho, const QString& texto, double renglon,
+               int lineas = 12) {
+    const QFontMetricsF m(p.font());
+    QStringList renglones;
+    QString actual;
+    // A word wider than the whole line, as a long file name, is split where the line ends:
+    // the only place a word is ever cut.
+    QStringList palabras;
+    for (QString palabra : texto.split(' ', Qt::SkipEmptyParts)) {
+        while (m.horizontalAdvance(palabra) > ancho && palabra.size() > 1) {
+            qsizetype n = palabra.size() - 1;
+            while (n > 1 && m.horizontalAdvance(palabra.left(n)) > ancho)
+                --n;
+            palabras << palabra.left(n);
+            palabra = palabra.mid(n);
+        }
+        palabras << palabra;
+    }
+    for (const QString& palabra : palabras) {
+        const QString probado = actual.isEmpty() ? palabra : actual + ' ' + palabra;
+        if (actual.isEmpty() || m.horizontalAdvance(probado) <= ancho)
+            actual = probado;
+        else {
+            renglones << actual;
+            actual = palabra;
+        }
+    }
+    if (!actual.isEmpty())
+        renglones << actual;
+    if (renglones.size() > lineas) {
+        renglones = renglones.mid(0, lineas);
+        renglones.back() =
+            m.elidedText(renglones.back() + QStringLiteral(" …"), Qt::ElideRight, ancho);
+    }
+    double y = en.y();
+    for (const QString& r : renglones) {
+        Texto(p, QRectF(en.x(), y, ancho, renglon), Qt::AlignLeft, r);
+        y += renglon;
+    }
+    return y - en.y();
+}
+
 void Filete(QPainter& p, double x1, double x2, double y, const QColor& color) {
     p.setPen(QPen(color, AnchoFilete));
     p.drawLine(QPointF(x1, y), QPointF(x2, y));
@@ -82,117 +134,365 @@ struct Tabla {
     double izquierda, valor, unidad, derecha;
 };
 
-// A section's title and its rows; returns the y below them.
-double PintarSeccion(QPainter& p, const Tabla& t, double y, const SeccionInforme& s) {
+double PintarTitulo(QPainter& p, double izquierda, double derecha, double y,
+                    const QString& titulo) {
     p.setPen(Qt::black);
     p.setFont(Fuente(Cuerpo, true));
-    Texto(p, QRectF(t.izquierda, y, t.derecha - t.izquierda, AltoFila), Qt::AlignLeft, s.Titulo);
+    Texto(p, QRectF(izquierda, y, derecha - izquierda, AltoFila), Qt::AlignLeft, titulo);
     y += AltoFila;
-    Filete(p, t.izquierda, t.derecha, y - 30, GrisClaro);
-    p.setFont(Fuente(Cuerpo));
+    Filete(p, izquierda, derecha, y - 30, GrisClaro);
+    return y;
+}
+
+// A section's title and its rows, with the values as the calculation read them; a row with
+// no text is left out (the range of "No corta"). Returns the y below them.
+double PintarSeccion(QPainter& p, const Tabla& t, double y, const SeccionInforme& s) {
+    y = PintarTitulo(p, t.izquierda, t.derecha, y, s.Titulo);
     for (const FilaInforme& f : s.Filas) {
+        if (f.Valor.isEmpty())
+            continue;
+        p.setFont(Fuente(Cuerpo));
         p.setPen(Qt::black);
         Texto(p, QRectF(t.izquierda, y, t.valor - t.izquierda, AltoFila), Qt::AlignLeft, f.Nombre);
-        Texto(p, QRectF(t.izquierda, y, t.valor - t.izquierda, AltoFila), Qt::AlignRight, f.Texto);
+        Texto(p, QRectF(t.izquierda, y, t.valor - t.izquierda, AltoFila), Qt::AlignRight, f.Valor);
         p.setPen(Gris);
         Texto(p, QRectF(t.unidad, y, t.derecha - t.unidad, AltoFila), Qt::AlignLeft, f.Unidad);
         y += AltoFila;
+        if (!f.Nota.isEmpty()) {
+            p.setFont(Fuente(Rotulo));
+            Texto(p, QRectF(t.izquierda, y - 40, t.valor - t.izquierda, AltoRenglon),
+                  Qt::AlignRight, QStringLiteral("(%1)").arg(f.Nota));
+            y += AltoRenglon - 40;
+        }
     }
-    return y + AltoFila / 2;
+    return y + AltoFila / 3;
 }
 
-// Title, date and time, and the design file; returns the y below them.
+// A title and its paragraphs; returns the y below them.
+double PintarTextos(QPainter& p, double izquierda, double derecha, double y, const QString& titulo,
+                    const QStringList& parrafos) {
+    y = PintarTitulo(p, izquierda, derecha, y, titulo);
+    p.setFont(Fuente(Rotulo));
+    p.setPen(Qt::black);
+    for (const QString& t : parrafos)
+        y += Parrafo(p, QPointF(izquierda, y), derecha - izquierda, t, AltoRenglon) + 40;
+    return y + AltoFila / 3;
+}
+
+// One label and its text in the project block, wrapped under the label's column.
+double PintarDato(QPainter& p, double x, double ancho, double y, const QString& nombre,
+                  const QString& valor, int lineas = 2) {
+    const double columna = Mm(24);
+    p.setFont(Fuente(Rotulo));
+    p.setPen(Gris);
+    Texto(p, QRectF(x, y, columna, AltoFila), Qt::AlignLeft, nombre);
+    p.setFont(Fuente(Cuerpo));
+    p.setPen(Qt::black);
+    const double alto = Parrafo(p, QPointF(x + columna, y), ancho - columna,
+                                valor.isEmpty() ? QStringLiteral("—") : valor, AltoFila, lineas);
+    return y + alto;
+}
+
+// Title, the project block (who and what, date, version, page) and the design file; returns
+// the y below them.
 double PintarCabecera(QPainter& p, const DatosInforme& d) {
     double y = MargenArriba;
     p.setPen(Gris);
     p.setFont(Fuente(Rotulo));
     Texto(p, QRectF(MargenLado, y, AnchoUtil, AltoFila), Qt::AlignLeft,
           QStringLiteral("Optimización de Pretensado"));
-    const QLocale espanol(QLocale::Spanish, QLocale::Spain);
-    Texto(p, QRectF(MargenLado, y, AnchoUtil, AltoFila), Qt::AlignRight,
-          espanol.toString(d.Fecha, QStringLiteral("d 'de' MMMM 'de' yyyy, HH:mm")));
     y += AltoFila;
     p.setPen(Qt::black);
     p.setFont(Fuente(Titulo, true));
-    Texto(p, QRectF(MargenLado, y, AnchoUtil, 1.6 * Titulo), Qt::AlignLeft,
+    Texto(p, QRectF(MargenLado, y, AnchoUtil, 1.5 * Titulo), Qt::AlignLeft,
           QStringLiteral("Informe de cálculo del pretensado"));
-    y += 1.6 * Titulo;
-    p.setFont(Fuente(Cuerpo));
+    y += 1.5 * Titulo;
+    Filete(p, MargenLado, AnchoA4 - MargenLado, y, Qt::black);
+    y += 60;
+
+    const QLocale espanol(QLocale::Spanish, QLocale::Spain);
+    const ProyectoDiseno& pr = d.Proyecto;
+    const double izquierda = MargenLado, anchoIzquierda = Mm(88);
+    const double derecha = MargenLado + Mm(92), anchoDerecha = AnchoUtil - Mm(92);
+    double yi = y;
+    yi = PintarDato(p, izquierda, anchoIzquierda, yi, QStringLiteral("Obra"), pr.Obra, 3);
+    yi = PintarDato(p, izquierda, anchoIzquierda, yi, QStringLiteral("Elemento"), pr.Elemento, 3);
+    yi = PintarDato(p, izquierda, anchoIzquierda, yi, QStringLiteral("Autor"), pr.Autor);
+    yi = PintarDato(p, izquierda, anchoIzquierda, yi, QStringLiteral("Revisado por"), pr.Revisado);
+    double yd = y;
+    yd = PintarDato(p, derecha, anchoDerecha, yd, QStringLiteral("Revisión"), pr.Revision);
+    yd = PintarDato(p, derecha, anchoDerecha, yd, QStringLiteral("Fecha"),
+                    espanol.toString(d.Fecha, QStringLiteral("d 'de' MMMM 'de' yyyy, HH:mm")));
+    yd = PintarDato(p, derecha, anchoDerecha, yd, QStringLiteral("Programa"),
+                    QStringLiteral("pretensado %1").arg(QLatin1String(VersionPretensado)));
+    yd = PintarDato(p, derecha, anchoDerecha, yd, QStringLiteral("Página"),
+                    QStringLiteral("1 de 1"));
     if (!d.Archivo.isEmpty()) {
-        Texto(p, QRectF(MargenLado, y, AnchoUtil, AltoFila), Qt::AlignLeft,
-              QStringLiteral("Diseño: %1").arg(QFileInfo(d.Archivo).fileName()));
-        y += AltoFila;
+        // A very long name loses its middle, never the extension nor the mark of changes.
+        p.setFont(Fuente(Cuerpo));
+        QString archivo = QFontMetricsF(p.font()).elidedText(
+            QFileInfo(d.Archivo).fileName(), Qt::ElideMiddle, 1.6 * (anchoIzquierda - Mm(24)));
+        if (d.CambiosSinGuardar)
+            archivo += QStringLiteral(", con cambios sin guardar");
+        yi = PintarDato(p, izquierda, anchoIzquierda, yi, QStringLiteral("Diseño"), archivo, 3);
     }
+    y = std::max(yi, yd);
     y += 60;
     Filete(p, MargenLado, AnchoA4 - MargenLado, y, Qt::black);
     return y + AltoFila / 2;
 }
 
-// The data on the left; the results and the calculation's values on the right.
+// The data and the calculation's values on the left; the results, the conclusion and the
+// lines on the right; then what was assumed, across the page.
 double PintarTablas(QPainter& p, const DatosInforme& d, double y) {
     const double x = MargenLado;
-    const Tabla datos{x, x + Mm(70), x + Mm(72), x + Mm(84)};
-    const Tabla resultados{x + Mm(96), x + Mm(146), x + Mm(148), AnchoA4 - MargenLado};
+    const Tabla datos{x, x + Mm(62), x + Mm(64), x + Mm(78)};
+    const Tabla resultados{x + Mm(88), x + Mm(158), x + Mm(160), AnchoA4 - MargenLado};
     double izquierda = y;
     for (const SeccionInforme& s : SeccionesDatos(d))
         izquierda = PintarSeccion(p, datos, izquierda, s);
+    izquierda = PintarSeccion(p, datos, izquierda, SeccionCalculo(d));
     double derecha = y;
     for (const SeccionInforme& s : SeccionesResultados(d))
         derecha = PintarSeccion(p, resultados, derecha, s);
-    derecha = PintarSeccion(p, resultados, derecha, SeccionCalculo(d));
-    return std::max(izquierda, derecha);
+    derecha = PintarTextos(p, resultados.izquierda, resultados.derecha, derecha,
+                           QStringLiteral("Conclusión"), {Conclusion(d)});
+    derecha = PintarSeccion(p, resultados, derecha, SeccionRectas(d));
+    y = std::max(izquierda, derecha);
+    QStringList textos = Hipotesis(d);
+    textos << ComoSeObtiene();
+    return PintarTextos(p, MargenLado, AnchoA4 - MargenLado, y,
+                        QStringLiteral("Hipótesis, convenios y método"), textos);
 }
 
-// One legend entry: a short stroke in its colour and its caption.
-void PintarEntrada(QPainter& p, QPointF en, const QColor& color, const QString& texto) {
-    p.setPen(QPen(color, 2 * AnchoLinea));
+// How each of the seven segments is drawn on paper: the axes thin and solid, the four lines
+// and the eccentricity line each in its colour and a dash pattern of its own, so that they
+// are told apart also in black and white.
+QPen PlumaSegmento(std::size_t i, const Segmento& s) {
+    QPen pluma(s.color ? ColorDeBgr(*s.color) : QColor(Qt::black), AnchoLinea);
+    pluma.setCapStyle(Qt::FlatCap);
+    switch (i) {
+    case 2: // line 1
+        break;
+    case 3: // line 2
+        pluma.setDashPattern({6, 3});
+        break;
+    case 4: // line 3
+        pluma.setDashPattern({1.6, 1.6});
+        break;
+    case 5: // line 4
+        pluma.setDashPattern({8, 2.5, 1.5, 2.5});
+        break;
+    case 6: // the eccentricity line
+        pluma.setWidthF(2 * AnchoLinea);
+        pluma.setDashPattern({12, 3});
+        break;
+    default: // the axes
+        pluma.setWidthF(AnchoFilete);
+        break;
+    }
+    return pluma;
+}
+
+// A step of 1, 2 or 5 times a power of ten that gives about that many marks over the span.
+double PasoRedondo(double span, int marcas) {
+    const double bruto = span / marcas;
+    const double potencia = std::pow(10.0, std::floor(std::log10(bruto)));
+    for (const double f : {1.0, 2.0, 5.0})
+        if (f * potencia >= bruto)
+            return f * potencia;
+    return 10 * potencia;
+}
+
+// From a force and a moment to the page, through the fit that placed the segments.
+struct AlPapel {
+    const EscalaGrafico& e;
+    QPointF origen;
+    double escala; // page units per drawing unit
+    double X(double P) const { return origen.x() + escala * e.EscalaX * (P + e.MargenX); }
+    double Y(double M) const {
+        return origen.y() + escala * (e.AltoGrafico - e.EscalaY * (M + e.MargenY));
+    }
+    QPointF Punto(double P, double M) const { return {X(P), Y(M)}; }
+};
+
+// Numbers on both axes, in round steps, at ticks on the frame.
+void PintarEscalas(QPainter& p, const QRectF& interior, const AlPapel& a) {
+    const EscalaGrafico& e = a.e;
+    const double escala = a.escala;
+    const double p0 = -e.MargenX, p1 = (interior.width() / escala) / e.EscalaX - e.MargenX;
+    const double m0 = (e.AltoGrafico - interior.height() / escala) / e.EscalaY - e.MargenY;
+    const double m1 = e.AltoGrafico / e.EscalaY - e.MargenY;
+    p.setFont(Fuente(Menudo));
+    const double marca = Mm(1.2);
+    const double pasoP = PasoRedondo(p1 - p0, 6);
+    for (double v = std::ceil(p0 / pasoP) * pasoP; v <= p1; v += pasoP) {
+        const double x = a.X(v);
+        p.setPen(QPen(Qt::black, AnchoFilete));
+        p.drawLine(QPointF(x, interior.bottom()), QPointF(x, interior.bottom() - marca));
+        Texto(p, QRectF(x - Mm(10), interior.bottom() + 20, Mm(20), AltoRenglon), Qt::AlignHCenter,
+              Utf8(TextoPantalla(std::abs(v) < pasoP / 2 ? 0.0 : v)));
+    }
+    const double pasoM = PasoRedondo(m1 - m0, 6);
+    for (double v = std::ceil(m0 / pasoM) * pasoM; v <= m1; v += pasoM) {
+        const double y = a.Y(v);
+        p.setPen(QPen(Qt::black, AnchoFilete));
+        p.drawLine(QPointF(interior.left(), y), QPointF(interior.left() + marca, y));
+        Texto(p, QRectF(interior.left() - Mm(16), y - AltoRenglon / 2, Mm(15), AltoRenglon),
+              Qt::AlignRight, Utf8(TextoPantalla(std::abs(v) < pasoM / 2 ? 0.0 : v)));
+    }
+}
+
+// A marked point with its label beside it, on the side asked unless that side leaves the
+// frame, moved down by abajo label lines and kept inside the frame.
+void Marca(QPainter& p, const QRectF& marco, QPointF en, const QString& texto, bool izquierda,
+           double abajo = 0) {
+    if (!marco.adjusted(-Mm(0.5), -Mm(0.5), Mm(0.5), Mm(0.5)).contains(en))
+        return; // outside the drawing: no mark to place
+    p.setPen(QPen(Qt::black, AnchoFilete));
+    p.setBrush(Qt::black);
+    p.drawEllipse(en, Mm(0.7), Mm(0.7));
+    p.setBrush(Qt::NoBrush);
+    p.setFont(Fuente(Menudo));
+    const double ancho = QFontMetricsF(p.font()).horizontalAdvance(texto) + 30;
+    const double aIzquierda = en.x() - Mm(1.5) - ancho, aDerecha = en.x() + Mm(1.5);
+    if (izquierda && aIzquierda < marco.left())
+        izquierda = false;
+    else if (!izquierda && aDerecha + ancho > marco.right())
+        izquierda = true;
+    double y = en.y() - AltoRenglon / 2 + abajo * AltoRenglon;
+    y = std::clamp(y, marco.top() + 20, std::max(marco.top() + 20, marco.bottom() - AltoRenglon));
+    const QRectF r(izquierda ? aIzquierda : aDerecha, y, ancho, AltoRenglon);
+    p.fillRect(r, QColor(255, 255, 255, 210));
+    Texto(p, r, izquierda ? Qt::AlignRight : Qt::AlignLeft, texto);
+}
+
+// The region's four vertices in the plane, as the calculation gives them: 1_4, 1_2, 2_3, 3_4.
+struct Region {
+    std::array<QPointF, 4> vertices; // (P, P·e)
+};
+
+std::optional<Region> RegionAdmisible(const DatosDiseno& d) {
+    const Esperado<Calculo> calculo = CalcularResultados(d);
+    if (!calculo)
+        return std::nullopt;
+    const ResultadoDiseno& r = calculo->Resultado;
+    const auto v14 = Recta1(d, r.P14), v12 = Recta1(d, r.P12), v23 = Recta2(d, r.P23),
+               v34 = Recta3(d, r.P34);
+    if (!v14 || !v12 || !v23 || !v34)
+        return std::nullopt;
+    return Region{
+        {QPointF(r.P14, *v14), QPointF(r.P12, *v12), QPointF(r.P23, *v23), QPointF(r.P34, *v34)}};
+}
+
+// The admissible region, lightly shaded under the lines.
+void PintarRegion(QPainter& p, const QRectF& interior, const AlPapel& a, const Region& region) {
+    QPointF esquinas[4];
+    for (std::size_t i = 0; i < 4; ++i)
+        esquinas[i] = a.Punto(region.vertices[i].x(), region.vertices[i].y());
+    p.save();
+    p.setClipRect(interior);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Sombra);
+    p.drawPolygon(esquinas, 4);
+    p.restore();
+}
+
+// Pmín and Pmáx on the eccentricity line, and the vertices 1_2 and 2_3, with the values that
+// the result fields show.
+void PintarMarcas(QPainter& p, const QRectF& interior, const AlPapel& a, const Region& region,
+                  const DatosInforme& d) {
+    const TextosResultado& t = d.Resultados;
+    const auto enExcentricidad = [&](const std::string& texto, const QString& nombre,
+                                     bool izquierda) {
+        if (const std::optional<float> P = LeerNumero(texto))
+            Marca(p, interior, a.Punto(*P, double(d.Diseno.e0) * *P),
+                  QStringLiteral("%1 = %2").arg(nombre, Utf8(texto)), izquierda);
+    };
+    enExcentricidad(t.TxtPmin, QStringLiteral("Pmín"), false);
+    enExcentricidad(t.TxtPmax, QStringLiteral("Pmáx"), true);
+    const QPointF v12 = region.vertices[1], v23 = region.vertices[2];
+    Marca(p, interior, a.Punto(v12.x(), v12.y()),
+          QStringLiteral("1_2: %1 kN; e = %2 m").arg(Utf8(t.TxtP12), Utf8(t.Txte12)), false, 1);
+    Marca(p, interior, a.Punto(v23.x(), v23.y()),
+          QStringLiteral("2_3: %1 kN; e = %2 m").arg(Utf8(t.TxtP23), Utf8(t.Txte23)), true);
+}
+
+// One legend entry: a short stroke in its line's pen and its caption, wrapped.
+double PintarEntrada(QPainter& p, QPointF en, double ancho, const QPen& pluma,
+                     const QString& texto) {
+    p.setPen(pluma);
     const double medio = en.y() + AltoFila / 2;
-    p.drawLine(QPointF(en.x(), medio), QPointF(en.x() + Mm(10), medio));
+    p.drawLine(QPointF(en.x(), medio), QPointF(en.x() + Mm(12), medio));
     p.setPen(Qt::black);
-    Texto(p, QRectF(en.x() + Mm(12), en.y(), Mm(70), AltoFila), Qt::AlignLeft, texto);
+    p.setFont(Fuente(Rotulo));
+    return Parrafo(p, QPointF(en.x() + Mm(14), en.y() + (AltoFila - AltoRenglon) / 2),
+                   ancho - Mm(14), texto, AltoRenglon, 3) +
+           (AltoFila - AltoRenglon);
 }
 
-// The diagram with its axes' captions, then the legend in two columns.
+// The diagram with numbers on its axes and its captions, and the legend beside it.
 void PintarSeccionDiagrama(QPainter& p, const DatosInforme& d, double y) {
-    p.setPen(Qt::black);
-    p.setFont(Fuente(Cuerpo, true));
-    Texto(p, QRectF(MargenLado, y, AnchoUtil, AltoFila), Qt::AlignLeft,
-          QStringLiteral("Diagrama de diseño"));
-    y += AltoFila;
-    Filete(p, MargenLado, AnchoA4 - MargenLado, y - 30, GrisClaro);
-    y += AltoFila / 2;
+    y = PintarTitulo(p, MargenLado, AnchoA4 - MargenLado, y, QStringLiteral("Diagrama de diseño"));
+    y += AltoFila / 3;
 
-    const double filasLeyenda = 3;
-    const double debajo = AltoFila + AltoFila / 2 + filasLeyenda * AltoFila;
-    const double arriba = y + AltoFila; // the vertical axis' caption
+    const double izquierda = MargenLado + Mm(17); // the P·e axis' numbers
+    const double anchoLeyenda = Mm(52);
+    const double ancho = AnchoA4 - MargenLado - anchoLeyenda - Mm(4) - izquierda;
+    const double debajo = 2 * AltoRenglon + AltoFila / 2; // the P axis' numbers and caption
+    const double arriba = y + AltoFila;                   // the vertical axis' caption
     const QSizeF twips = d.Diagrama.TamanoTwips;
     // As large as the page allows, in the area's proportions.
-    const double escala = std::min(AnchoUtil / twips.width(),
-                                   (AltoA4 - MargenAbajo - debajo - arriba) / twips.height());
-    const QSizeF tamano = twips * escala;
-    const QRectF caja(QPointF(MargenLado + (AnchoUtil - tamano.width()) / 2, arriba), tamano);
+    const double escala =
+        std::min(ancho / twips.width(), (AltoA4 - MargenAbajo - debajo - arriba) / twips.height());
+    const QRectF interior(QPointF(izquierda, arriba), twips * escala);
 
     p.setFont(Fuente(Rotulo));
     p.setPen(Qt::black);
-    Texto(p, QRectF(caja.left(), y, caja.width(), AltoFila), Qt::AlignLeft,
-          Utf8(RotuloEjeMomentos));
-    const QRectF interior = PintarDiagrama(p, caja, d.Diagrama, AnchoLinea);
+    Texto(p, QRectF(MargenLado, y, Mm(60), AltoFila), Qt::AlignLeft, Utf8(RotuloEjeMomentos));
+    p.fillRect(interior, Qt::white);
+    const AlPapel a{d.Diagrama.Escala, interior.topLeft(), escala};
+    const bool conEscala = d.Diagrama.Escala.EscalaX > 0 && d.Diagrama.Escala.EscalaY > 0;
+    const std::optional<Region> region =
+        conEscala ? RegionAdmisible(d.Diseno) : std::optional<Region>();
+    if (region)
+        PintarRegion(p, interior, a, *region);
+    for (std::size_t i = 0; i < d.Diagrama.Segmentos.size(); ++i)
+        PintarSegmentos(p, interior, 1 / escala, {d.Diagrama.Segmentos[i]},
+                        PlumaSegmento(i, d.Diagrama.Segmentos[i]));
+    if (region)
+        PintarMarcas(p, interior, a, *region, d);
+    if (conEscala)
+        PintarEscalas(p, interior, a);
     p.setPen(QPen(Gris, AnchoFilete));
     p.setBrush(Qt::NoBrush);
     p.drawRect(interior);
     p.setPen(Qt::black);
-    Texto(p, QRectF(interior.left(), interior.bottom(), interior.width(), AltoFila), Qt::AlignRight,
-          Utf8(RotuloEjeFuerzas));
+    p.setFont(Fuente(Rotulo));
+    Texto(p, QRectF(interior.left(), interior.bottom() + AltoRenglon, interior.width(), AltoFila),
+          Qt::AlignRight, Utf8(RotuloEjeFuerzas));
 
-    double yLeyenda = interior.bottom() + AltoFila + AltoFila / 2;
-    const double columnas[] = {MargenLado, MargenLado + AnchoUtil / 2};
+    // The legend to the right, with the pen of each line; the axes carry no entry.
+    const double x = AnchoA4 - MargenLado - anchoLeyenda;
+    double yLeyenda = arriba;
     for (std::size_t i = 0; i < Leyenda.size(); ++i) {
-        const QPointF en(columnas[i % 2], yLeyenda + double(i / 2) * AltoFila);
-        PintarEntrada(p, en, ColorDeBgr(Leyenda[i].ColorLinea), Utf8(Leyenda[i].Texto));
+        const Segmento muestra{0, 0, 0, 0, Leyenda[i].ColorLinea};
+        yLeyenda += PintarEntrada(p, QPointF(x, yLeyenda), anchoLeyenda,
+                                  PlumaSegmento(i + 2, muestra), Utf8(Leyenda[i].Texto)) +
+                    60;
     }
-    yLeyenda += 2 * AltoFila;
-    PintarEntrada(p, QPointF(columnas[0], yLeyenda), ColorDeBgr(ColorExcentricidad),
-                  Utf8(TextoExcentricidad));
+    const Segmento excentricidad{0, 0, 0, 0, ColorExcentricidad};
+    yLeyenda += PintarEntrada(p, QPointF(x, yLeyenda), anchoLeyenda,
+                              PlumaSegmento(6, excentricidad), Utf8(TextoLeyendaExcentricidad)) +
+                60;
+    if (conEscala) {
+        p.setPen(Gris);
+        p.setFont(Fuente(Rotulo));
+        Parrafo(p, QPointF(x, yLeyenda + 60), anchoLeyenda,
+                QStringLiteral("En gris, la región admisible. Marcados: Pmín y Pmáx sobre la "
+                               "recta de excentricidad máxima y los vértices 1_2 y 2_3."),
+                AltoRenglon);
+    }
 }
 
 std::optional<Fallo> ComprobarInforme(const DatosInforme& d) {

@@ -55,11 +55,15 @@ Comandos::Comandos(QWidget& ventana, DocumentoDiseno& documento, EntregaResultad
     QAction* guardarComo =
         Crear(ventana, diseno_, "AccGuardarComo", "Guardar diseño &como…",
               Qt::CTRL | Qt::SHIFT | Qt::Key_S, "guardar el diseño con otro nombre");
+    QAction* proyecto =
+        Crear(ventana, diseno_, "AccProyecto", "Datos del &proyecto…", Qt::CTRL | Qt::Key_I,
+              "la obra, el elemento, el autor, el revisor y la revisión, para el informe");
     QAction* ayuda = Crear(ventana, diseno_, "AccAyuda", "A&yuda", Qt::Key_F1, "esta ayuda");
     connect(nuevo, &QAction::triggered, &documento, &DocumentoDiseno::Nuevo);
     connect(abrir, &QAction::triggered, &documento, &DocumentoDiseno::Abrir);
     connect(guardar, &QAction::triggered, &documento, &DocumentoDiseno::Guardar);
     connect(guardarComo, &QAction::triggered, &documento, &DocumentoDiseno::GuardarComo);
+    connect(proyecto, &QAction::triggered, &documento, &DocumentoDiseno::EditarProyecto);
     connect(ayuda, &QAction::triggered, this, &Comandos::MostrarAyuda);
     // The window's own list gives the shortcuts wherever the focus is in it.
     ventana.addActions(diseno_);

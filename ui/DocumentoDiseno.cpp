@@ -3,6 +3,7 @@
 
 #include "Dialogos.h"
 #include "FrmDatos.h"
+#include "FrmProyecto.h"
 #include "Mensajes.h"
 #include "Texto.h"
 
@@ -44,11 +45,12 @@ bool DocumentoDiseno::GuardarComo() {
 
 bool DocumentoDiseno::GuardarEn(const QString& ruta) {
     const TextosDiseno textos = datos_.Diseno();
-    if (const std::optional<Fallo> fallo = GuardarDiseno(ruta, textos)) {
+    if (const std::optional<Fallo> fallo = GuardarDiseno(ruta, textos, proyecto_)) {
         mensajes_.Aviso(TituloGuardar, Texto(fallo->Mensaje));
         return false;
     }
     archivo_ = DisenoEnArchivo{QFileInfo(ruta).absoluteFilePath(), textos};
+    proyectoEnArchivo_ = proyecto_;
     ActualizarTitulo();
     return true;
 }
@@ -57,6 +59,7 @@ void DocumentoDiseno::Nuevo() {
     if (!PuedeDejarse())
         return;
     archivo_.reset();
+    proyecto_ = proyectoEnArchivo_ = ProyectoDiseno{};
     datos_.PonerDiseno(iniciales_);
     ActualizarTitulo();
     // As at start, ready for the first moment to be typed over.
@@ -74,16 +77,17 @@ void DocumentoDiseno::Abrir() {
 }
 
 bool DocumentoDiseno::AbrirRuta(const QString& ruta) {
-    const Esperado<TextosDiseno> leido = AbrirDiseno(ruta);
+    const Esperado<DisenoLeido> leido = AbrirDisenoYProyecto(ruta);
     if (!leido) {
         mensajes_.Aviso(TituloAbrir, Texto(leido.error().Mensaje));
         return false;
     }
     // The file's texts, not the form's: a day corrected on the way in is a change to keep.
-    archivo_ = DisenoEnArchivo{QFileInfo(ruta).absoluteFilePath(), *leido};
-    datos_.PonerDiseno(*leido);
+    archivo_ = DisenoEnArchivo{QFileInfo(ruta).absoluteFilePath(), leido->Textos};
+    proyecto_ = proyectoEnArchivo_ = leido->Proyecto;
+    datos_.PonerDiseno(leido->Textos);
     // A file that does not say whether its fck,j was typed by hand: as the form has taken it.
-    if (!leido->FckjAMano)
+    if (!leido->Textos.FckjAMano)
         archivo_->Textos.FckjAMano = datos_.Diseno().FckjAMano;
     ActualizarTitulo();
     return true;
@@ -96,7 +100,7 @@ void DocumentoDiseno::AbrirDeLineaDeOrdenes(const Arranque& arranque) {
 }
 
 bool DocumentoDiseno::PuedeDejarse() {
-    if (!HayCambiosSinGuardar(archivo_, iniciales_, datos_.Diseno()))
+    if (!HayCambios())
         return true;
     switch (mensajes_.PreguntaConCancelar(NombreDelDiseno(archivo_),
                                           QStringLiteral("¿Guardar los cambios?"))) {
@@ -110,9 +114,25 @@ bool DocumentoDiseno::PuedeDejarse() {
     return false;
 }
 
+bool DocumentoDiseno::HayCambios() const {
+    return HayCambiosSinGuardar(archivo_, iniciales_, datos_.Diseno()) ||
+           proyecto_ != proyectoEnArchivo_;
+}
+
+void DocumentoDiseno::EditarProyecto() {
+    FrmProyecto formulario(proyecto_, &ventana_);
+    if (formulario.exec() != QDialog::Accepted)
+        return;
+    proyecto_ = formulario.Proyecto();
+    ActualizarTitulo();
+}
+
 void DocumentoDiseno::ActualizarTitulo() {
-    ventana_.setWindowTitle(
-        TituloConArchivo(NombrePrograma(), archivo_, iniciales_, datos_.Diseno()));
+    QString titulo = TituloConArchivo(NombrePrograma(), archivo_, iniciales_, datos_.Diseno());
+    // The project's texts are changes to keep too.
+    if (HayCambios() && !titulo.endsWith('*'))
+        titulo += '*';
+    ventana_.setWindowTitle(titulo);
 }
 
 QString DocumentoDiseno::Inicio() const {

@@ -49,6 +49,13 @@ public:
     // The program's name, the first part of the title.
     static QString NombrePrograma();
 
+    // Who and what the design is for; it travels with the design in its file.
+    const ProyectoDiseno& Proyecto() const { return proyecto_; }
+    // Opens the project form over the window; Aceptar keeps its texts.
+    void EditarProyecto();
+    // Whether the design, entries or project, differs from its file.
+    bool HayCambios() const;
+
 private:
     bool GuardarEn(const QString& ruta);
     void ActualizarTitulo();
@@ -62,6 +69,8 @@ private:
     std::optional<DisenoEnArchivo> archivo_;
     // The form as it was at start, which a new design goes back to.
     TextosDiseno iniciales_;
+    ProyectoDiseno proyecto_;
+    ProyectoDiseno proyectoEnArchivo_; // as in the design's file
 };
 
 } // namespace pretensado

@@ -36,6 +36,9 @@ EntregaResultados::EntregaResultados(QWidget& ventana, CalculoPretensado& calcul
     : ventana_(ventana), calculo_(calculo), documento_(documento), mensajes_(mensajes),
       dialogos_(dialogos) {
     connect(&calculo_, &CalculoPretensado::CalculoEmpezado, this, &EntregaResultados::Caducado);
+    // The day as typed, to say so when the calculation corrects it.
+    connect(&calculo_, &CalculoPretensado::CalculoEmpezado, this,
+            [this] { diaPedido_ = calculo_.Datos().Diseno().TxtDia; });
     connect(&calculo_, &CalculoPretensado::CalculoCompleto, this, &EntregaResultados::Completo);
     // A design opened over the results leaves them belonging to other entries.
     connect(&calculo_.Datos(), &FrmDatos::DisenoCambiado, this, &EntregaResultados::Caducado);
@@ -46,6 +49,8 @@ void EntregaResultados::Completo(const TextosResultado& textos) {
     d.Textos = calculo_.Datos().Diseno();
     d.Diseno = calculo_.Diseno();
     d.Resultados = textos;
+    if (d.Textos.TxtDia != diaPedido_)
+        d.DiaPedido = diaPedido_;
     completo_ = d;
     emit DisponibleCambiado(true);
 }
@@ -65,8 +70,11 @@ std::optional<DatosInforme> EntregaResultados::Informe() const {
     d.Diagrama.Segmentos = grafico.Dibujo();
     d.Diagrama.TamanoTwips = QSizeF(grafico.ScaleWidth(), grafico.ScaleHeight());
     d.Diagrama.EscalaFormularios = EscalaDiseno();
+    d.Diagrama.Escala = calculo_.Escala();
     if (const auto& archivo = documento_.Archivo())
         d.Archivo = archivo->Ruta;
+    d.CambiosSinGuardar = documento_.HayCambios();
+    d.Proyecto = documento_.Proyecto();
     d.Fecha = QDateTime::currentDateTime();
     return d;
 }

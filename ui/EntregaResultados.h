@@ -55,6 +55,8 @@ private:
     Dialogos& dialogos_;
     // The entries, the record and the result texts of the last complete calculation.
     std::optional<DatosInforme> completo_;
+    // The day field's text when the last calculation started.
+    QString diaPedido_;
 };
 
 } // namespace pretensado

@@ -43,6 +43,7 @@ inline DatosInforme InformePorDefecto() {
         throw std::runtime_error(diagrama.error().Mensaje);
     d.Diagrama.Segmentos.assign(diagrama->Segmentos.begin(), diagrama->Segmentos.end());
     d.Diagrama.TamanoTwips = QSizeF(AnchoArea, AltoArea);
+    d.Diagrama.Escala = diagrama->Escala;
 
     d.Archivo = QStringLiteral("/home/ingeniera/proyectos/viga-puente.pretensado");
     d.Fecha = QDateTime(QDate(2025, 6, 3), QTime(14, 5));

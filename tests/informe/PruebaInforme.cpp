@@ -10,12 +10,14 @@
 #include "PortapapelesPorDefecto.h"
 #include "TextoResultados.h"
 #include "Twips.h"
+#include "VersionPretensado.h"
 
 #include <QFile>
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -46,11 +48,72 @@ QString TextoPdf(const QString& pdf) {
     return QString::fromUtf8(Ejecutar(PDFTOTEXT, {"-layout", "-enc", "UTF-8", pdf, "-"}));
 }
 
-// The first page as a picture at the given resolution.
-QImage PaginaPdf(const QString& pdf, int ppp) {
+// The first page as a picture at the given resolution, in colour or in grey.
+QImage PaginaPdf(const QString& pdf, int ppp, bool enGris = false) {
     const QString base = pdf + QStringLiteral("-pagina");
-    Ejecutar(PDFTOPPM, {"-r", QString::number(ppp), "-png", "-singlefile", pdf, base});
+    QStringList argumentos{"-r", QString::number(ppp), "-png", "-singlefile", pdf, base};
+    if (enGris)
+        argumentos.prepend("-gray");
+    Ejecutar(PDFTOPPM, argumentos);
     return QImage(base + ".png").convertToFormat(QImage::Format_RGB32);
+}
+
+// The PDF's text as running words, one blank between them, for sentences that wrap.
+QString TextoCorrido(const QString& pdf) {
+    // The font's "fi" and "fl" ligatures come back as single characters.
+    return QString::fromUtf8(Ejecutar(PDFTOTEXT, {"-enc", "UTF-8", pdf, "-"}))
+        .replace(QChar(0xFB01), QStringLiteral("fi"))
+        .replace(QChar(0xFB02), QStringLiteral("fl"))
+        .simplified();
+}
+
+// Each word of the PDF with its box, in points from the page's top left.
+struct Palabra {
+    QString texto;
+    QRectF caja;
+};
+std::vector<Palabra> PalabrasPdf(const QString& pdf) {
+    const QString html =
+        QString::fromUtf8(Ejecutar(PDFTOTEXT, {"-bbox", "-enc", "UTF-8", pdf, "-"}));
+    static const QRegularExpression palabra(
+        R"x(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)x");
+    std::vector<Palabra> palabras;
+    for (const QRegularExpressionMatch& m : palabra.globalMatch(html))
+        palabras.push_back(
+            {m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                   QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    return palabras;
+}
+
+// A stroke of the legend as the grey page shows it, over the columns from x0 to x1 (pixels)
+// around the row y: how many rows it is thick and the lengths of its dark runs, rounded to
+// half millimetres at 300 dpi. Colour plays no part.
+QString Trazo(const QImage& gris, int x0, int x1, int y) {
+    const int alto = 12; // 1 mm each way
+    int grosor = 0;
+    QList<int> tramos;
+    int tramo = 0;
+    for (int x = x0; x <= x1; ++x) {
+        bool oscuro = false;
+        for (int dy = -alto; dy <= alto && !oscuro; ++dy)
+            oscuro = qGray(gris.pixel(x, y + dy)) < 200;
+        if (oscuro) {
+            ++tramo;
+            int filas = 0;
+            for (int dy = -alto; dy <= alto; ++dy)
+                filas += qGray(gris.pixel(x, y + dy)) < 200;
+            grosor = std::max(grosor, filas);
+        } else if (tramo) {
+            tramos << tramo;
+            tramo = 0;
+        }
+    }
+    if (tramo)
+        tramos << tramo;
+    QStringList partes{QString::number(grosor)};
+    for (int t : tramos)
+        partes << QString::number(std::lround(t / 5.9)); // 5,9 pixels: half a millimetre
+    return partes.join(' ');
 }
 
 QByteArray Leer(const QString& ruta) {
@@ -138,9 +201,11 @@ private slots:
         QCOMPARE(informe_.Diagrama.Segmentos.size(), std::size_t(7));
     }
 
-    // Each datum and result on one line with its name and unit, as the fields show them.
+    // Each datum and result on one line with its name and unit: the data as the calculation
+    // read them, with the decimal comma like the results.
     void pdfConLosDatosYLosResultados() {
-        const QString texto = TextoPdf(Exportar("informe.pdf", informe_));
+        const QString ruta = Exportar("informe.pdf", informe_);
+        const QString texto = TextoPdf(ruta);
         QCOMPARE(texto.count('\f'), 1); // one page
 
         const TextosResultado& r = informe_.Resultados;
@@ -148,18 +213,18 @@ private slots:
             QString nombre, valor, unidad;
         };
         const Fila filas[] = {
-            {"M1", informe_.Textos.TxtM1, "KN·m"},
-            {"Mk,frec", informe_.Textos.TxtMkfrec, "KN·m"},
-            {"fck", informe_.Textos.Cmbfck, "MPa"},
-            {"Día j para tesar", informe_.Textos.TxtDia, "días"},
+            {"M1", "900", "KN·m"},
+            {"Mk,frec", "1750", "KN·m"},
+            {"fck", "40", "MPa"},
+            {"Día j para tesar", "8", "días"},
             {"Cemento", "Endurecimiento rápido", ""},
-            {"fck,j", informe_.Textos.Txtfckj, "MPa"},
-            {"vsup", informe_.Textos.Txtvsup, "m"},
-            {"vinf", informe_.Textos.Txtvinf, "m"},
-            {"csup", informe_.Textos.Txtcsup, "m"},
-            {"cinf", informe_.Textos.Txtcinf, "m"},
-            {"Inerc.", informe_.Textos.TxtInerc, "m⁴"},
-            {"e0", informe_.Textos.Txte0, "m"},
+            {"fck,j", "30,48", "MPa"},
+            {"vsup", "0,6", "m"},
+            {"vinf", "0,6", "m"},
+            {"csup", "0,199", "m"},
+            {"cinf", "0,199", "m"},
+            {"Inerc.", "0,086", "m⁴"},
+            {"e0", "0,5", "m"},
             {"fctk", "2,456", "MPa"},
             {"Factor en vacío", "1,1", ""},
             {"Factor en servicio", "0,9", ""},
@@ -183,28 +248,191 @@ private slots:
         }
         for (const QString& t :
              {QString("Informe de cálculo del pretensado"), QString("3 de junio de 2025, 14:05"),
-              QString("Diseño: viga-puente.pretensado"), QString("Diagrama de diseño"),
-              Utf8(RotuloEjeMomentos), Utf8(RotuloEjeFuerzas), QString("excentricidad máxima")})
+              QString("Diagrama de diseño"), Utf8(RotuloEjeMomentos), Utf8(RotuloEjeFuerzas),
+              QString("excentricidad máxima")})
             QVERIFY2(texto.contains(t), qPrintable(t));
+        QVERIFY(QRegularExpression("Diseño +viga-puente\\.pretensado").match(texto).hasMatch());
+        const QString corrido = TextoCorrido(ruta);
+        // The legend's captions wrap beside the diagram.
         for (const EntradaLeyenda& e : Leyenda)
-            QVERIFY2(texto.contains(Utf8(e.Texto)), qPrintable(Utf8(e.Texto)));
+            QVERIFY2(corrido.contains(Utf8(e.Texto)), qPrintable(Utf8(e.Texto)));
     }
 
-    // Without a design file the page names none; "No corta" and the empty range fields show
-    // without a unit.
+    // Without a design file the page names none; "No corta" shows without a unit, and a
+    // sentence says what it means in place of the three empty range rows.
     void pdfSinArchivoYSinCorte() {
         DatosInforme d = informe_;
         d.Archivo.clear();
         d.Resultados.TxtPmax = TextoNoCorta;
         d.Resultados.TxtPmin.clear();
-        const QString texto = TextoPdf(Exportar("sin-archivo.pdf", d));
-        QVERIFY(!texto.contains("Diseño:"));
+        d.Resultados.TxtDiferencia.clear();
+        d.Resultados.TxtDifPorc.clear();
+        const QString ruta = Exportar("sin-archivo.pdf", d);
+        const QString texto = TextoPdf(ruta);
+        QVERIFY(!texto.contains("Diseño"));
         QVERIFY(QRegularExpression("Pmáx +No corta *$", QRegularExpression::MultilineOption)
                     .match(texto)
                     .hasMatch());
-        QVERIFY(QRegularExpression("Pmín *$", QRegularExpression::MultilineOption)
-                    .match(texto)
-                    .hasMatch());
+        for (const char* fila : {"Pmín", "Incr\\.", "Incr\\. relativo"})
+            QVERIFY2(!QRegularExpression(QString("(^|  )%1 *$").arg(fila),
+                                         QRegularExpression::MultilineOption)
+                          .match(texto)
+                          .hasMatch(),
+                     fila);
+        const QString corrido = TextoCorrido(ruta);
+        for (const char* t : {"No corta: con el tendón en la excentricidad máxima e0 = 0,5 m no "
+                              "hay pretensado posible",
+                              "pasa por encima de la región admisible",
+                              "Ayudan una excentricidad e0 menor, una sección de más canto",
+                              "un hormigón más resistente"})
+            QVERIFY2(corrido.contains(QString::fromUtf8(t)), t);
+    }
+
+    // The calculation note: who and what, what was assumed, the lines with their values, how
+    // the range follows and the answer in a sentence.
+    void pdfComoNotaDeCalculo() {
+        DatosInforme d = informe_;
+        d.Proyecto = {"Puente sobre el río Arga", "Viga artesa V-3", "Ana Ruiz", "Luis Gil", "B"};
+        const QString ruta = Exportar("nota.pdf", d);
+        const QString texto = TextoPdf(ruta);
+        QCOMPARE(texto.count('\f'), 1); // one page
+        const std::pair<const char*, QString> datos[] = {
+            {"Obra", d.Proyecto.Obra},
+            {"Elemento", d.Proyecto.Elemento},
+            {"Autor", d.Proyecto.Autor},
+            {"Revisado por", d.Proyecto.Revisado},
+            {"Revisión", d.Proyecto.Revision},
+            {"Fecha", "3 de junio de 2025, 14:05"},
+            {"Programa", QString("pretensado ") + VersionPretensado},
+            {"Página", "1 de 1"},
+        };
+        for (const auto& [nombre, valor] : datos)
+            QVERIFY2(QRegularExpression(
+                         QString("(^|  )%1 +%2( |$)")
+                             .arg(QString::fromUtf8(nombre), QRegularExpression::escape(valor)),
+                         QRegularExpression::MultilineOption)
+                         .match(texto)
+                         .hasMatch(),
+                     nombre);
+        const char* rectas[] = {"P·e ≤ 0,199·P + 818,18", "P·e ≤ −0,199·P + 3201,16",
+                                "P·e ≥ 0,199·P − 1877,78", "P·e ≥ −0,199·P + 1553,28"};
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(QRegularExpression(
+                         QString("Recta %1 +%2")
+                             .arg(i + 1)
+                             .arg(QRegularExpression::escape(QString::fromUtf8(rectas[i]))))
+                         .match(texto)
+                         .hasMatch(),
+                     rectas[i]);
+        const QString corrido = TextoCorrido(ruta);
+        for (const char* t :
+             {// The stress limits, their origin and values.
+              "sin tracción en la fibra superior, σsup ≥ 0 (recta 1)",
+              "σinf ≤ 0,6·fck,j = 18,29 MPa", "σsup ≤ 0,6·fck = 24 MPa",
+              "σinf ≥ −fctk = −2,456 MPa", "fctk = 0,21·fck^(2/3)",
+              // The law of the strength on the day for rapid-hardening cement.
+              "cemento de endurecimiento rápido: fck,j = fck·(0,55 + 0,2·(j − 3)/4) de los "
+              "días 3 a 7 y fck·(0,75 + 0,25·(j − 7)/21) de los días 7 a 28; el día 8, fck,j "
+              "= 30,48 MPa",
+              // The factors and the signs.
+              "en vacío se toma 1,1·P", "en servicio 0,9·P",
+              "positiva por debajo del centro de gravedad",
+              "los momentos son positivos cuando comprimen la fibra superior",
+              // How the range and the vertices follow.
+              "la región admisible queda por debajo de las rectas 1 y 2 y por encima de las 3 "
+              "y 4",
+              "Los vértices 1_2 y 2_3 son los cruces de la recta 2 con las rectas 1 y 3",
+              // The answer.
+              "Con el tendón en la excentricidad máxima e0 = 0,5 m, la fuerza de pretensado "
+              "admisible va de Pmín = 2222,14 kN a Pmáx = 2718,21 kN: un margen de 496,07 "
+              "kN, el 18,25 % de Pmáx.",
+              // The diagram's marks.
+              "Pmín = 2222,14", "Pmáx = 2718,21", "1_2: 5987,39 kN; e = 0,336 m",
+              "2_3: 12761,16 kN; e = 0,052 m"})
+            QVERIFY2(corrido.contains(QString::fromUtf8(t)), t);
+    }
+
+    // What the labels say: a design with unsaved changes says so, a corrected day says from
+    // which, and a long name wraps at its words, none of them cut.
+    void pdfConEtiquetasHonradas() {
+        DatosInforme d = informe_;
+        d.Archivo = "/home/ingeniera/viga1.pretensado";
+        d.CambiosSinGuardar = true;
+        d.DiaPedido = "30";
+        d.Textos.TxtDia = "9";
+        d.Proyecto.Obra = "Paso superior de la variante de la carretera autonómica sobre el "
+                          "ferrocarril, en Villanueva";
+        const QString ruta = Exportar("etiquetas.pdf", d);
+        const QString corrido = TextoCorrido(ruta);
+        QVERIFY(corrido.contains("viga1.pretensado, con cambios sin guardar"));
+        QVERIFY(corrido.contains("(día 30 corregido a 9)"));
+        QVERIFY(corrido.contains(d.Proyecto.Obra));
+        QCOMPARE(TextoPdf(ruta).count('\f'), 1);
+    }
+
+    // Texts of any length keep to one page with the whole legend: each project text takes at
+    // most its lines and ends in "…"; a name with no blanks is split where its line ends.
+    void textosLargosEnUnaPagina() {
+        DatosInforme d = informe_;
+        const QString largo = QString("palabra ").repeated(300);
+        d.Proyecto = {largo, largo, largo, largo, largo};
+        d.Archivo = "/tmp/" + QString("viga_").repeated(40) + ".pretensado";
+        d.CambiosSinGuardar = true;
+        d.DiaPedido = "30";
+        d.Textos.TxtDia = "9";
+        d.Resultados.TxtPmax = TextoNoCorta;
+        d.Resultados.TxtPmin.clear();
+        const QString ruta = Exportar("largos.pdf", d);
+        QCOMPARE(TextoPdf(ruta).count('\f'), 1);
+        const QString corrido = TextoCorrido(ruta);
+        QVERIFY(corrido.contains("palabra …"));
+        QVERIFY(corrido.contains(Utf8(TextoLeyendaExcentricidad)));
+        QVERIFY(corrido.contains(".pretensado, con cambios sin guardar"));
+        QVERIFY(corrido.contains("(día 30 corregido a 9)"));
+        // The diagram keeps a readable size: from its vertical axis' caption to its horizontal
+        // one, over 4 cm.
+        const std::vector<Palabra> palabras = PalabrasPdf(ruta);
+        std::optional<QRectF> arriba, abajo;
+        for (std::size_t i = 1; i < palabras.size(); ++i) {
+            if (palabras[i - 1].texto == "P·e" && palabras[i].texto == "(KN·m)")
+                arriba = palabras[i].caja;
+            if (palabras[i - 1].texto == "P" && palabras[i].texto == "(KN)")
+                abajo = palabras[i].caja;
+        }
+        QVERIFY(arriba && abajo);
+        const double mm = 72 / 25.4;
+        qInfo("diagram's captions %.0f mm apart", (abajo->top() - arriba->bottom()) / mm);
+        QVERIFY(abajo->top() - arriba->bottom() > 40 * mm);
+    }
+
+    // The four lines and the eccentricity line are told apart on a grey page: each legend
+    // stroke has a width and a dash pattern of its own.
+    void cincoTrazosEnGris() {
+        const QString ruta = Exportar("gris.pdf", informe_);
+        const QImage gris = PaginaPdf(ruta, 300, true);
+        if (qEnvironmentVariableIsSet("PRETENSADO_CAPTURA_GRIS"))
+            gris.save(qEnvironmentVariable("PRETENSADO_CAPTURA_GRIS"));
+        const std::vector<Palabra> palabras = PalabrasPdf(ruta);
+        // The legend's entries open with "1." to "4." and the eccentricity line's "Recta de".
+        const auto primera = std::find_if(palabras.begin(), palabras.end(),
+                                          [](const Palabra& p) { return p.texto == "1."; });
+        QVERIFY(primera != palabras.end());
+        const double x = primera->caja.left();
+        QStringList trazos;
+        for (std::size_t i = 0; i + 1 < palabras.size(); ++i) {
+            const Palabra& p = palabras[i];
+            const bool entrada = p.texto == "1." || p.texto == "2." || p.texto == "3." ||
+                                 p.texto == "4." ||
+                                 (p.texto == "Recta" && palabras[i + 1].texto == "de");
+            if (!entrada || std::abs(p.caja.left() - x) > 0.5)
+                continue;
+            const double mm = 72 / 25.4, pixel = 300 / 72.0;
+            trazos << Trazo(gris, int((x - 14 * mm) * pixel) - 3, int((x - 1.5 * mm) * pixel),
+                            int(p.caja.center().y() * pixel));
+        }
+        qInfo("%s", qPrintable(trazos.join(" | ")));
+        QCOMPARE(trazos.size(), 5);
+        QCOMPARE(QSet<QString>(trazos.begin(), trazos.end()).size(), 5);
     }
 
     // The page as poppler draws it: A4, white, the diagram's five colours in vector lines wide
@@ -217,10 +445,20 @@ private slots:
         const std::map<QRgb, int> n = Recuento(pagina);
         QVERIFY(n.at(QColor(Qt::white).rgb()) > pagina.width() * pagina.height() / 2);
         QVERIFY(n.at(QColor(Qt::black).rgb()) > 2000);
+        // Each line in its colour: the dashed and dotted ones show it in their marks, whose
+        // edges poppler blends with the white; their legend stroke alone is 12 mm.
         for (Color c : {ColorRecta1, ColorRecta2, ColorRecta3, ColorRecta4, ColorExcentricidad}) {
-            const auto i = n.find(ColorDeBgr(c).rgb());
-            // Each side is some centimetres long; its legend stroke alone is 1 cm.
-            QVERIFY2(i != n.end() && i->second > 200, qPrintable(ColorDeBgr(c).name()));
+            const QColor color = ColorDeBgr(c);
+            int cercanos = 0;
+            for (const auto& [rgb, cuantos] : n) {
+                const QColor q = QColor::fromRgb(rgb);
+                const int diferencia =
+                    std::max({std::abs(q.red() - color.red()), std::abs(q.green() - color.green()),
+                              std::abs(q.blue() - color.blue())});
+                if (diferencia <= 60)
+                    cercanos += cuantos;
+            }
+            QVERIFY2(cercanos > 100, qPrintable(color.name()));
         }
     }
 
@@ -246,9 +484,12 @@ private slots:
         impresora.setOutputFileName(Ruta("carta.pdf"));
         impresora.setPageSize(QPageSize(QPageSize::Letter));
         QVERIFY(!ImprimirInforme(impresora, informe_));
-        const QString texto = TextoPdf(impresora.outputFileName());
+        const QString texto = TextoCorrido(impresora.outputFileName());
         QVERIFY(texto.contains("Informe de cálculo del pretensado"));
         QVERIFY(texto.contains(Utf8(Leyenda.back().Texto)));
+        QVERIFY(QRegularExpression("Página +1 de 1")
+                    .match(TextoPdf(impresora.outputFileName()))
+                    .hasMatch());
         QVERIFY(texto.contains("excentricidad máxima"));
     }
 
@@ -279,46 +520,97 @@ private slots:
     void svgConLosSieteSegmentos() {
         const Esperado<QByteArray> svg = SvgDiagrama(informe_.Diagrama);
         QVERIFY(svg);
+        const QRect area = AreaEnImagen(informe_.Diagrama);
+        QCOMPARE(area.size(), QSize(342, 294));
+        // The area's lines are written from its own origin, in a group moved to its place.
         const std::vector<LineaSvg> lineas = LineasSvg(*svg);
         QCOMPARE(lineas.size(), std::size_t(7));
-        const QRectF area(0, 0, prueba::AnchoArea / 15, prueba::AltoArea / 15);
+        QVERIFY(svg->contains(QStringLiteral("transform=\"matrix(1,0,0,1,%1,%2)\"")
+                                  .arg(area.left())
+                                  .arg(area.top())
+                                  .toUtf8()));
+        const QRectF dentro(0, 0, prueba::AnchoArea / 15, prueba::AltoArea / 15);
         for (const Segmento& s : informe_.Diagrama.Segmentos) {
             const auto propia = std::find_if(lineas.begin(), lineas.end(), [&](const LineaSvg& l) {
                 return l.color == ColorDe(s) && DistanciaARecta(l.a, s) < 0.01 &&
                        DistanciaARecta(l.b, s) < 0.01;
             });
             QVERIFY2(propia != lineas.end(), qPrintable(ColorDe(s).name()));
-            QVERIFY(area.adjusted(-2, -2, 2, 2).contains(propia->a));
-            QVERIFY(area.adjusted(-2, -2, 2, 2).contains(propia->b));
+            QVERIFY(dentro.adjusted(-2, -2, 2, 2).contains(propia->a));
+            QVERIFY(dentro.adjusted(-2, -2, 2, 2).contains(propia->b));
             QVERIFY(QLineF(propia->a, propia->b).length() > 20);
         }
         QVERIFY(svg->contains("<title>Diagrama de diseño</title>"));
-        QVERIFY(svg->contains("width=\"90.4875mm\"")); // 5130 twips
+        // The picture's width in the screen's size, at 96 dpi.
+        const QSize total = ImagenDiagrama(informe_.Diagrama, 1)->size();
+        QVERIFY(svg->contains(QStringLiteral("width=\"%1mm\"")
+                                  .arg(QString::number(total.width() * 25.4 / 96, 'g', 6))
+                                  .toUtf8()));
+        for (const EntradaLeyenda& e : Leyenda)
+            QVERIFY(svg->contains(Utf8(e.Texto).toUtf8()));
+        QVERIFY(svg->contains(Utf8(RotuloEjeFuerzas).toUtf8()));
     }
 
-    // The picture at ratio 1 is the screen's drawing area, pixel for pixel.
+    // At ratio 1 the picture holds the screen's drawing area pixel for pixel, at the forms'
+    // layout scale, and the whole drawing with its captions and legend spans the picture.
+    void imagenComoLaPantalla_data() {
+        QTest::addColumn<double>("escala");
+        QTest::newRow("formularios a escala 1") << 1.0;
+        QTest::newRow("formularios a escala 1,31") << 1.31;
+    }
     void imagenComoLaPantalla() {
+        QFETCH(double, escala);
+        const double antes = EscalaDiseno();
+        FijarEscalaDiseno(escala);
         PicGrafico pic;
-        pic.resize(344, 296); // the results form's area, 5160 × 4440 twips with its border
-        QCOMPARE(pic.ScaleWidth(), prueba::AnchoArea);
+        pic.resize(TamanoDeTwips(5160, 4440)); // the results form's area with its border
         const ResultadoDiseno r = CalcularResultados(informe_.Diseno)->Resultado;
         QVERIFY(DibujarDiagrama(pic, informe_.Diseno, r));
+        DibujoDiagrama dibujo;
+        dibujo.Segmentos = pic.Dibujo();
+        dibujo.TamanoTwips = QSizeF(pic.ScaleWidth(), pic.ScaleHeight());
+        dibujo.EscalaFormularios = escala;
         const QImage pantalla =
             pic.grab(pic.contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
-        const Esperado<QImage> imagen = ImagenDiagrama(informe_.Diagrama, 1);
+        FijarEscalaDiseno(antes);
+        const Esperado<QImage> imagen = ImagenDiagrama(dibujo, 1);
         QVERIFY(imagen);
-        QCOMPARE(imagen->size(), QSize(342, 294));
-        QCOMPARE(*imagen, pantalla);
+        const QRect area = AreaEnImagen(dibujo);
+        QCOMPARE(area.size(), pantalla.size());
+        QCOMPARE(imagen->copy(area).convertToFormat(QImage::Format_RGB32), pantalla);
+
+        // What is not white, from the first row and column to the last.
+        QRect extension;
+        for (int y = 0; y < imagen->height(); ++y)
+            for (int x = 0; x < imagen->width(); ++x)
+                if (imagen->pixelColor(x, y) != QColor(Qt::white))
+                    extension |= QRect(x, y, 1, 1);
+        qInfo("picture %dx%d, drawing %dx%d (%.0f %% x %.0f %%)", imagen->width(), imagen->height(),
+              extension.width(), extension.height(), 100.0 * extension.width() / imagen->width(),
+              100.0 * extension.height() / imagen->height());
+        QVERIFY(extension.width() >= 0.9 * imagen->width());
+        QVERIFY(extension.height() >= 0.9 * imagen->height());
+        // The area's segments span the area itself.
+        QRect lineas;
+        const QImage dentro = imagen->copy(area);
+        for (int y = 0; y < dentro.height(); ++y)
+            for (int x = 0; x < dentro.width(); ++x)
+                if (dentro.pixelColor(x, y) != QColor(Qt::white))
+                    lineas |= QRect(x, y, 1, 1);
+        QVERIFY(lineas.width() >= 0.9 * area.width());
+        QVERIFY(lineas.height() >= 0.9 * area.height());
     }
 
     // At ratio 2: twice the pixels, said in the image, lines two pixels wide.
     void imagenADosPixelesPorPunto() {
         const Esperado<QImage> imagen = ImagenDiagrama(informe_.Diagrama, 2);
         QVERIFY(imagen);
-        QCOMPARE(imagen->size(), QSize(684, 588));
+        QCOMPARE(imagen->size(), ImagenDiagrama(informe_.Diagrama, 1)->size() * 2);
         QCOMPARE(imagen->devicePixelRatio(), 2.0);
         QCOMPARE(imagen->dotsPerMeterX(), 7559); // 192 dpi
-        const std::map<QRgb, int> n = Recuento(*imagen);
+        const QRect area = AreaEnImagen(informe_.Diagrama);
+        const QImage dentro = imagen->copy(QRect(area.topLeft() * 2, area.size() * 2));
+        const std::map<QRgb, int> n = Recuento(dentro);
         QCOMPARE(n.size(), std::size_t(7)); // white, black and five colours, nothing mixed
         // The P·e axis is the vertical segment: two pixels wide across any row it crosses.
         const auto eje =
@@ -328,7 +620,7 @@ private slots:
         const int fila = 50, x = int(std::floor(eje->x1 / 15 * 2));
         int negros = 0;
         for (int i = x - 4; i <= x + 4; ++i)
-            negros += imagen->pixelColor(i, fila) == QColor(Qt::black);
+            negros += dentro.pixelColor(i, fila) == QColor(Qt::black);
         QCOMPARE(negros, 2);
     }
 
@@ -336,7 +628,7 @@ private slots:
         const QString png = Ruta("diagrama.png"), svg = Ruta("diagrama.svg");
         QVERIFY(!GuardarDiagrama(png, informe_.Diagrama, 2));
         QImage leida(png);
-        QCOMPARE(leida.size(), QSize(684, 588));
+        QCOMPARE(leida.size(), ImagenDiagrama(informe_.Diagrama, 2)->size());
         QCOMPARE(leida.dotsPerMeterX(), 7559); // the screen's size in a document
         leida.setDevicePixelRatio(2);          // a PNG file does not keep it
         QCOMPARE(leida.convertToFormat(QImage::Format_RGB32),

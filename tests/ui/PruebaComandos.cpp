@@ -36,6 +36,7 @@ QStringList Entradas(const QMenu& menu) {
 
 const QStringList MenuDiseno = {"&Nuevo diseño|Ctrl+N", "&Abrir diseño…|Ctrl+O",
                                 "&Guardar diseño|Ctrl+S", "Guardar diseño &como…|Ctrl+Shift+S",
+                                "Datos del &proyecto…|Ctrl+I",
                                 "A&yuda|F1"};
 const QStringList MenuResultados = {"&Exportar informe PDF…|Ctrl+E", "&Imprimir…|Ctrl+P",
                                     "Copiar &resultados|Ctrl+Shift+C", "Copiar &diagrama|",

@@ -8,8 +8,10 @@
 #include "DiscoPequeno.h"
 #include "DocumentoDiseno.h"
 #include "EntregaResultados.h"
+#include "ImagenDiagrama.h"
 #include "Modales.h"
 #include "PicGrafico.h"
+#include "Twips.h"
 
 #include <QAction>
 #include <QApplication>
@@ -177,9 +179,10 @@ void PruebaEntrega::menuDeLosResultados() {
     QApplication::sendEvent(fondo, &evento);
     QCOMPARE(entradas, (QStringList{"&Nuevo diseño|Ctrl+N", "&Abrir diseño…|Ctrl+O",
                                     "&Guardar diseño|Ctrl+S", "Guardar diseño &como…|Ctrl+Shift+S",
-                                    "A&yuda|F1", "—", "&Exportar informe PDF…|Ctrl+E",
-                                    "&Imprimir…|Ctrl+P", "Copiar &resultados|Ctrl+Shift+C",
-                                    "Copiar &diagrama|", "Guardar diagrama co&mo…|"}));
+                                    "Datos del &proyecto…|Ctrl+I", "A&yuda|F1", "—",
+                                    "&Exportar informe PDF…|Ctrl+E", "&Imprimir…|Ctrl+P",
+                                    "Copiar &resultados|Ctrl+Shift+C", "Copiar &diagrama|",
+                                    "Guardar diagrama co&mo…|"}));
 }
 
 void PruebaEntrega::soloDesdeLosResultados() {
@@ -232,7 +235,7 @@ void PruebaEntrega::exportarInforme() {
     const QString texto = TextoPdf(Ruta("informe.pdf"));
     for (const char* parte :
          {"2718,21", "2222,14", "496,07", "18,25", "5987,39", "0,336", "12761,16", "0,052",
-          "viga.pretensado", "900", "1750", "0.199", "0.086", "30,48"})
+          "viga.pretensado", "900", "1750", "0,199", "0,086", "30,48"})
         QVERIFY2(texto.contains(QString::fromUtf8(parte)), parte);
 }
 
@@ -292,15 +295,22 @@ void PruebaEntrega::copiarDiagrama() {
     Accion("AccCopiarDiagrama")->trigger();
     const QImage imagen = QApplication::clipboard()->image();
     QVERIFY(!imagen.isNull());
-    // The drawing area's inside in pixels at the screen's ratio.
-    const PicGrafico& grafico = programa->Resultados().Grafico();
-    QCOMPARE(imagen.width(), qRound(grafico.contentsRect().width() * grafico.devicePixelRatioF()));
-    QCOMPARE(imagen.height(),
-             qRound(grafico.contentsRect().height() * grafico.devicePixelRatioF()));
-    // White with the drawing on it.
-    QCOMPARE(imagen.pixelColor(1, 1), QColor(Qt::white));
-    QVERIFY(imagen.convertToFormat(QImage::Format_RGB32) !=
-            QImage(imagen.size(), QImage::Format_RGB32).transformed({}));
+    // The drawing area's inside as the screen shows it, at the screen's ratio, with the
+    // captions and the legend round it.
+    PicGrafico& grafico = programa->Resultados().Grafico();
+    DibujoDiagrama dibujo;
+    dibujo.Segmentos = grafico.Dibujo();
+    dibujo.TamanoTwips = QSizeF(grafico.ScaleWidth(), grafico.ScaleHeight());
+    dibujo.EscalaFormularios = EscalaDiseno();
+    const double ratio = grafico.devicePixelRatioF();
+    const QRect area = AreaEnImagen(dibujo);
+    QCOMPARE(area.size(), grafico.contentsRect().size());
+    const QImage dentro = imagen.copy(QRect(area.topLeft() * ratio, area.size() * ratio))
+                              .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(dentro,
+             grafico.grab(grafico.contentsRect()).toImage().convertToFormat(QImage::Format_RGB32));
+    QVERIFY(imagen.width() >= dentro.width());
+    QVERIFY(imagen.height() > dentro.height());
 }
 
 void PruebaEntrega::guardarDiagrama_data() {

@@ -38,6 +38,7 @@ const Atajo Atajos[] = {
     {Qt::CTRL | Qt::SHIFT | Qt::Key_S, "AccGuardarComo", true, true},
     {QKeyCombination(Qt::Key_F1), "AccAyuda", true, true},
     {Qt::CTRL | Qt::Key_G, "AccSeccion", true, false},
+    {Qt::CTRL | Qt::Key_I, "AccProyecto", true, true},
     {Qt::CTRL | Qt::Key_E, "AccExportarInforme", false, true},
     {Qt::CTRL | Qt::Key_P, "AccImprimir", false, true},
     {Qt::CTRL | Qt::SHIFT | Qt::Key_C, "AccCopiarResultados", false, true},
@@ -96,6 +97,9 @@ void PruebaTeclasXcb::atajosDesdeCadaControl_data() {
     };
     for (const auto& [formulario, control] : lugares)
         for (const Atajo& a : Atajos) {
+            // The project's dialog runs its own loop until answered: its own tests press Ctrl+I.
+            if (std::string_view(a.efecto) == "AccProyecto")
+                continue;
             const bool enDatos = formulario == Formulario::Datos;
             if (enDatos ? !a.enDatos : !a.enResultados)
                 continue;
