@@ -6,6 +6,7 @@
 #include "Esperado.h"
 #include "NumeroTexto.h"
 #include "Rectas.h"
+#include "Tesado.h"
 
 #include <cstddef>
 #include <optional>
@@ -96,7 +97,8 @@ struct ResultadoFckj {
     std::optional<std::string> TextoFckj; // the text for the strength field
     std::optional<Fallo> Error;           // the day or the strength is not a number
 };
-ResultadoFckj CalcularFckj(std::string_view fck, std::string_view dia, bool cementoRapido);
+ResultadoFckj CalcularFckj(std::string_view fck, std::string_view dia, bool cementoRapido,
+                           LeyFckj ley = LeyFckj::Tabla);
 
 // How a calculation run takes the strength on the tensioning day.
 enum class ModoFckj {

@@ -3,6 +3,8 @@
 
 #include "Aritmetica.h"
 
+#include <cmath>
+
 namespace pretensado {
 namespace {
 
@@ -18,20 +20,29 @@ double Coeficiente(float j, bool cementoRapido) {
     return 0;
 }
 
-// The coefficient of the day's text, 0 outside days 3 to 28.
-Esperado<double> CoeficienteDelDia(std::string_view dia, bool cementoRapido) {
+// The day's text as a day from 3 to 28, or none outside that range.
+Esperado<std::optional<float>> DiaDelTexto(std::string_view dia) {
     const LecturaNumero<float> j = LeerNumeroConMotivo(dia);
     if (!j.valor)
         return TextoRechazado(j, Definir(Entrada::TxtDia).Rotulo, Definir(Entrada::TxtDia).Control);
-    return Coeficiente(*j.valor, cementoRapido);
+    if (Coeficiente(*j.valor, false) == 0)
+        return std::optional<float>();
+    return std::optional<float>(*j.valor);
 }
 
-// The unrounded strength for a coefficient of the day.
-Esperado<double> ResistenciaDelDia(std::string_view fck, double coeficiente) {
+// The unrounded strength on day j by the chosen law.
+Esperado<double> ResistenciaDelDia(std::string_view fck, float j, bool cementoRapido, LeyFckj ley) {
     const Esperado<double> valor = LeerFck(fck);
     if (!valor)
         return valor.error();
-    const double fckj = *valor * coeficiente;
+    double fckj = 0;
+    if (ley == LeyFckj::Tabla) {
+        fckj = *valor * Coeficiente(j, cementoRapido);
+    } else {
+        // EN 1992-1-1, 3.1.2: the mean strength (fck + 8) grows by beta_cc(t); s by the cement.
+        const double s = cementoRapido ? 0.20 : 0.25;
+        fckj = (*valor + 8) * std::exp(s * (1 - std::sqrt(28.0 / j))) - 8;
+    }
     if (!Finito(fckj))
         return Fallo{"El valor de «" + std::string(Definir(Entrada::Cmbfck).Rotulo) +
                          "» está fuera del rango numérico.",
@@ -41,21 +52,22 @@ Esperado<double> ResistenciaDelDia(std::string_view fck, double coeficiente) {
 
 } // namespace
 
-ResultadoFckj CalcularFckj(std::string_view fck, std::string_view dia, bool cementoRapido) {
+ResultadoFckj CalcularFckj(std::string_view fck, std::string_view dia, bool cementoRapido,
+                           LeyFckj ley) {
     ResultadoFckj r;
     r.fck = std::string(fck);
-    Esperado<double> coeficiente = CoeficienteDelDia(dia, cementoRapido);
-    if (coeficiente && *coeficiente == 0) {
+    Esperado<std::optional<float>> j = DiaDelTexto(dia);
+    if (j && !*j) {
         // Out of range: warn once and take the corrected day, which is in range.
         r.Advertencia = true;
         r.TextoDia = std::string(DiaCorregido);
-        coeficiente = CoeficienteDelDia(DiaCorregido, cementoRapido);
+        j = DiaDelTexto(DiaCorregido);
     }
-    if (!coeficiente) {
-        r.Error = coeficiente.error();
+    if (!j) {
+        r.Error = j.error();
         return r;
     }
-    const Esperado<double> fckj = ResistenciaDelDia(fck, *coeficiente);
+    const Esperado<double> fckj = ResistenciaDelDia(fck, **j, cementoRapido, ley);
     if (!fckj) {
         r.Error = fckj.error();
         return r;
