@@ -29,6 +29,7 @@ namespace {
 struct CampoTexto {
     QString nombre;
     QString TextosDiseno::*texto;
+    Entrada entrada;
 };
 
 std::vector<CampoTexto> HacerCamposTexto() {
@@ -38,7 +39,7 @@ std::vector<CampoTexto> HacerCamposTexto() {
             campos.push_back(
                 {QString::fromUtf8(TablaEntradas[i].Control.data(),
                                    static_cast<qsizetype>(TablaEntradas[i].Control.size())),
-                 TextoFormulario<QString>[i]});
+                 TextoFormulario<QString>[i], EntradaNumero(i)});
     return campos;
 }
 const std::vector<CampoTexto> CamposTexto = HacerCamposTexto();
@@ -303,22 +304,43 @@ Fallo DemasiadoGrande(const QString& archivo, qint64 tamano) {
                           QString::number(TamanoMaximoDiseno / (1024 * 1024))));
 }
 
-std::optional<Fallo> LeerVersion(const QJsonObject& objeto, const QString& archivo) {
+// Which versions this program reads, for the messages.
+QString VersionesLeidas() {
+    return QStringLiteral("este programa lee las versiones %1 y %2.")
+        .arg(QString::number(VersionPrimera), QString::number(VersionDiseno));
+}
+
+Esperado<int> LeerVersion(const QJsonObject& objeto, const QString& archivo) {
     const QJsonValue version = objeto.value(QLatin1String(ClaveVersion));
     if (version.isUndefined())
         return Falla(
             QStringLiteral("El archivo %1 no indica la versión de su formato.").arg(archivo));
-    if (version.isDouble() && version.toDouble() == VersionDiseno)
-        return std::nullopt;
     const double v = version.isDouble() ? version.toDouble() : 0;
+    if (v == VersionPrimera || v == VersionDiseno)
+        return static_cast<int>(v);
     if (v > VersionDiseno && v < 1e9 && v == std::floor(v))
-        return Falla(QStringLiteral("El archivo %1 es de una versión más nueva del formato (%2); "
-                                    "este programa lee la versión %3.")
-                         .arg(archivo, QString::number(static_cast<qint64>(v)),
-                              QString::number(VersionDiseno)));
-    return Falla(QStringLiteral("El archivo %1 tiene una versión desconocida del formato; este "
-                                "programa lee la versión %2.")
-                     .arg(archivo, QString::number(VersionDiseno)));
+        return Falla(QStringLiteral("El archivo %1 es de una versión más nueva del formato (%2); ")
+                         .arg(archivo, QString::number(static_cast<qint64>(v))) +
+                     VersionesLeidas());
+    return Falla(
+        QStringLiteral("El archivo %1 tiene una versión desconocida del formato; ").arg(archivo) +
+        VersionesLeidas());
+}
+
+// A choice of the second version is kept only when it differs from its starting text.
+bool SeGuarda(const CampoTexto& campo, const TextosDiseno& textos) {
+    const DefinicionEntrada& d = Definir(campo.entrada);
+    return !d.DeVersion2 || textos.*campo.texto != QString::fromUtf8(d.Defecto.data());
+}
+
+// Whether a list's text is one of its entries.
+bool EsDeLaLista(Entrada e, const QString& texto) {
+    const std::string t = texto.toStdString();
+    if (e == Entrada::CmbTesado)
+        return TesadoDeTexto(t).has_value();
+    if (e == Entrada::CmbLeyFckj)
+        return LeyDeTexto(t).has_value();
+    return true;
 }
 
 } // namespace
@@ -326,9 +348,13 @@ std::optional<Fallo> LeerVersion(const QJsonObject& objeto, const QString& archi
 QByteArray DisenoABytes(const TextosDiseno& textos, const ProyectoDiseno& proyecto) {
     QJsonObject objeto;
     objeto.insert(QLatin1String(ClaveFormato), QLatin1String(FormatoDiseno));
-    objeto.insert(QLatin1String(ClaveVersion), VersionDiseno);
+    bool segunda = false;
     for (const CampoTexto& campo : CamposTexto)
-        objeto.insert(campo.nombre, textos.*campo.texto);
+        if (SeGuarda(campo, textos)) {
+            objeto.insert(campo.nombre, textos.*campo.texto);
+            segunda = segunda || Definir(campo.entrada).DeVersion2;
+        }
+    objeto.insert(QLatin1String(ClaveVersion), segunda ? VersionDiseno : VersionPrimera);
     objeto.insert(CampoCemento, textos.ChkCemento);
     if (textos.FckjAMano)
         objeto.insert(QLatin1String(CampoFckjAMano), *textos.FckjAMano);
@@ -378,14 +404,19 @@ Esperado<TextosDiseno> DisenoDeBytes(const QByteArray& bytes, const QString& nom
         return Falla(QStringLiteral("El archivo %1 es un documento JSON, pero no un diseño de "
                                     "Optimización de Pretensado.")
                          .arg(archivo));
-    if (auto fallo = LeerVersion(objeto, archivo))
-        return *fallo;
+    const Esperado<int> version = LeerVersion(objeto, archivo);
+    if (!version)
+        return version.error();
 
     TextosDiseno textos;
     const QString enArchivo = QStringLiteral("En el archivo %1, el campo %2 ");
     for (const CampoTexto& campo : CamposTexto) {
         const QString& clave = campo.nombre;
         const QJsonValue valor = objeto.value(clave);
+        // The second version's choices: absent, or in a first-version file, their starting texts.
+        if (Definir(campo.entrada).DeVersion2 &&
+            (valor.isUndefined() || *version == VersionPrimera))
+            continue;
         if (valor.isUndefined())
             return Falla(
                 QStringLiteral("Al archivo %1 le falta el campo %2").arg(archivo, Comillas(clave)) +
@@ -396,6 +427,9 @@ Esperado<TextosDiseno> DisenoDeBytes(const QByteArray& bytes, const QString& nom
         textos.*campo.texto = valor.toString();
         if (auto defecto = DefectoTexto(textos.*campo.texto))
             return Falla(enArchivo.arg(archivo, Comillas(clave)) + *defecto + '.');
+        if (!EsDeLaLista(campo.entrada, textos.*campo.texto))
+            return Falla(enArchivo.arg(archivo, Comillas(clave)) +
+                         QStringLiteral("no es ninguna de las opciones de su lista."));
     }
     const QString& cemento = CampoCemento;
     const QJsonValue caja = objeto.value(cemento);

@@ -17,7 +17,10 @@ using TextosDiseno = TextosFormulario<QString>;
 inline constexpr char ExtensionDiseno[] = ".pretensado";
 inline constexpr char FiltroDiseno[] = "Diseños de pretensado (*.pretensado)";
 inline constexpr char FormatoDiseno[] = "pretensado-diseno";
-inline constexpr int VersionDiseno = 1;
+// The newest version this program reads and writes; a design that keeps only the first version's
+// keys (the prestressing choices at their starting texts) is written as version 1.
+inline constexpr int VersionDiseno = 2;
+inline constexpr int VersionPrimera = 1;
 // What a line edit of the data form holds at most; a longer text is refused, never cut.
 inline constexpr qsizetype LargoMaximoTexto = 32767;
 // Files above this size are refused before they are read. Eleven texts of the greatest length,

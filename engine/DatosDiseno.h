@@ -3,6 +3,7 @@
 
 #include "Entradas.h"
 #include "Esperado.h"
+#include "Tesado.h"
 
 #include <optional>
 #include <string>
@@ -12,19 +13,21 @@ namespace pretensado {
 
 // The design data of one calculation; every field is overwritten by each LeerDatos.
 struct DatosDiseno {
-    float M1 = 0;              // kN·m, moment at transfer
-    float Mkfrec = 0;          // kN·m, frequent characteristic moment in service
-    float fckj = 0;            // MPa, strength on the tensioning day, as the data form shows it
-    std::string fck;           // MPa, the strength list's text
-    double fctk = 0;           // MPa, characteristic tensile strength
-    double FactorServicio = 0; // factor on the force in service
-    float FactorVacio = 0;     // factor on the force at transfer
-    float vsup = 0;            // m, centroid to top fibre
-    float vinf = 0;            // m, centroid to bottom fibre
-    float csup = 0;            // m, upper core distance
-    float cinf = 0;            // m, lower core distance
-    float Inerc = 0;           // m⁴, second moment of area
-    float e0 = 0;              // m, largest eccentricity of the tendon
+    float M1 = 0;                 // kN·m, moment at transfer
+    float Mkfrec = 0;             // kN·m, frequent characteristic moment in service
+    float fckj = 0;               // MPa, strength on the tensioning day, as the data form shows it
+    std::string fck;              // MPa, the strength list's text
+    double fctk = 0;              // MPa, characteristic tensile strength
+    double FactorServicio = 0;    // factor on the force in service
+    float FactorVacio = 0;        // factor on the force at transfer
+    float vsup = 0;               // m, centroid to top fibre
+    float vinf = 0;               // m, centroid to bottom fibre
+    float csup = 0;               // m, upper core distance
+    float cinf = 0;               // m, lower core distance
+    float Inerc = 0;              // m⁴, second moment of area
+    float e0 = 0;                 // m, largest eccentricity of the tendon
+    std::string Tesado;           // the tensioning type's text, whose factors these are
+    LeyFckj Ley = LeyFckj::Tabla; // the law of the strength on the tensioning day
 };
 
 // The texts of the data form that the design record is read from, named by their controls.
@@ -41,6 +44,10 @@ struct TextosDatos {
     std::string Txte0;
     std::string TxtDia = {};
     bool ChkCemento = false;
+    std::string CmbTesado = std::string(Definir(Entrada::CmbTesado).Defecto);
+    std::string TxtFactorVacio = std::string(Definir(Entrada::TxtFactorVacio).Defecto);
+    std::string TxtFactorServicio = std::string(Definir(Entrada::TxtFactorServicio).Defecto);
+    std::string CmbLeyFckj = std::string(Definir(Entrada::CmbLeyFckj).Defecto);
 };
 
 // The entries exactly as the data form holds them, in its order, with the text type of the
@@ -61,6 +68,10 @@ template <typename Texto> struct TextosFormulario {
     // Whether Txtfckj was typed by hand rather than worked out; unknown for a design saved
     // before this was recorded.
     std::optional<bool> FckjAMano = {};
+    Texto CmbTesado = Texto(Definir(Entrada::CmbTesado).Defecto.data());
+    Texto TxtFactorVacio = Texto(Definir(Entrada::TxtFactorVacio).Defecto.data());
+    Texto TxtFactorServicio = Texto(Definir(Entrada::TxtFactorServicio).Defecto.data());
+    Texto CmbLeyFckj = Texto(Definir(Entrada::CmbLeyFckj).Defecto.data());
 
     bool operator==(const TextosFormulario&) const = default;
 };
@@ -81,6 +92,10 @@ inline constexpr Texto TextosFormulario<Texto>::*TextoFormulario[NumeroEntradas]
     &TextosFormulario<Texto>::Txtcinf,
     &TextosFormulario<Texto>::TxtInerc,
     &TextosFormulario<Texto>::Txte0,
+    &TextosFormulario<Texto>::CmbTesado,
+    &TextosFormulario<Texto>::TxtFactorVacio,
+    &TextosFormulario<Texto>::TxtFactorServicio,
+    &TextosFormulario<Texto>::CmbLeyFckj,
 };
 
 struct LugarEntrada {
@@ -100,6 +115,10 @@ inline constexpr LugarEntrada Lugares[NumeroEntradas] = {
     {&TextosDatos::Txtcinf, &DatosDiseno::cinf},
     {&TextosDatos::TxtInerc, &DatosDiseno::Inerc},
     {&TextosDatos::Txte0, &DatosDiseno::e0},
+    {&TextosDatos::CmbTesado, nullptr},
+    {&TextosDatos::TxtFactorVacio, nullptr},
+    {&TextosDatos::TxtFactorServicio, nullptr},
+    {&TextosDatos::CmbLeyFckj, nullptr},
 };
 
 constexpr const LugarEntrada& Lugar(Entrada e) {

@@ -8,7 +8,13 @@ EjecucionCalculo Ejecutar(const TextosDatos& textos, ModoFckj modo) {
     e.TxtDia = textos.TxtDia;
     e.Txtfckj = textos.Txtfckj;
     if (modo != ModoFckj::Conservar) {
-        ResultadoFckj fckj = CalcularFckj(textos.Cmbfck, textos.TxtDia, textos.ChkCemento);
+        ResultadoFckj fckj;
+        if (const std::optional<LeyFckj> ley = LeyDeTexto(textos.CmbLeyFckj))
+            fckj = CalcularFckj(textos.Cmbfck, textos.TxtDia, textos.ChkCemento, *ley);
+        else
+            fckj.Error = Fallo{"El valor de «" + std::string(Definir(Entrada::CmbLeyFckj).Rotulo) +
+                                   "» no es ninguna de las leyes de la lista.",
+                               std::string(Definir(Entrada::CmbLeyFckj).Control)};
         e.Advertencia = fckj.Advertencia;
         if (fckj.TextoDia)
             e.TxtDia = *fckj.TextoDia;

@@ -25,8 +25,12 @@ enum class Entrada : unsigned {
     Txtcinf,
     TxtInerc,
     Txte0,
+    CmbTesado,
+    TxtFactorVacio,
+    TxtFactorServicio,
+    CmbLeyFckj,
 };
-inline constexpr std::size_t NumeroEntradas = 12;
+inline constexpr std::size_t NumeroEntradas = 16;
 
 enum class TipoEntrada {
     Numero,      // a text box read by the number entry
@@ -34,11 +38,14 @@ enum class TipoEntrada {
     Dia,         // the tensioning day, which the strength on the day follows
     Casilla,     // the rapid-hardening cement box
     Resistencia, // the strength on the day: computed from the day, the list and the box
+    Eleccion,    // a list whose text is one of its entries
+    Factor,      // a factor on the force, typed when the tensioning type is the user's own
 };
 
 // The data form's frames, in its order.
-enum class Marco : unsigned { Momentos, Material, Geometria };
-inline constexpr std::string_view TitulosMarcos[] = {"Momentos", "Material", "Geometría"};
+enum class Marco : unsigned { Momentos, Material, Geometria, Pretensado };
+inline constexpr std::string_view TitulosMarcos[] = {"Momentos", "Material", "Geometría",
+                                                     "Pretensado"};
 
 struct DefinicionEntrada {
     std::string_view Control; // object name: also the design file's key and a batch heading
@@ -50,6 +57,9 @@ struct DefinicionEntrada {
     Marco EnMarco;
     // Other batch headings for it, besides the three names above (unused places empty).
     std::array<std::string_view, 4> Sinonimos = {};
+    // Kept in a design file only when it differs from its starting text, which then makes the
+    // file one of version 2: an older program refuses it rather than computing other results.
+    bool DeVersion2 = false;
 };
 
 inline constexpr DefinicionEntrada TablaEntradas[NumeroEntradas] = {
@@ -100,6 +110,42 @@ inline constexpr DefinicionEntrada TablaEntradas[NumeroEntradas] = {
      Marco::Geometria,
      {"Inercia"}},
     {"Txte0", "e0", "e0", "m", "0.5", TipoEntrada::Numero, Marco::Geometria, {"Excentricidad"}},
+    {"CmbTesado",
+     "Tesado",
+     "Tesado",
+     "",
+     "Postesado adherente (1,10 / 0,90)",
+     TipoEntrada::Eleccion,
+     Marco::Pretensado,
+     {"Tipo de tesado"},
+     true},
+    {"TxtFactorVacio",
+     "Factor en vacío",
+     "Factor en vacío",
+     "",
+     "1.1",
+     TipoEntrada::Factor,
+     Marco::Pretensado,
+     {},
+     true},
+    {"TxtFactorServicio",
+     "Factor en servicio",
+     "Factor en servicio",
+     "",
+     "0.9",
+     TipoEntrada::Factor,
+     Marco::Pretensado,
+     {},
+     true},
+    {"CmbLeyFckj",
+     "Ley de fck,j",
+     "Ley de fck,j",
+     "",
+     "Tabla",
+     TipoEntrada::Eleccion,
+     Marco::Pretensado,
+     {"Ley fck,j", "Ley"},
+     true},
 };
 
 constexpr const DefinicionEntrada& Definir(Entrada e) {

@@ -41,6 +41,9 @@ std::vector<SeccionInforme> SeccionesDatos(const DatosInforme& d) {
         const DefinicionEntrada& def = Definir(e);
         FilaInforme fila{DeUtf8(std::string(def.Nombre)), {}, {}, DeUtf8(std::string(def.Unidad))};
         switch (def.Tipo) {
+        case TipoEntrada::Eleccion:
+        case TipoEntrada::Factor:
+            continue; // the prestressing choices stand with the values of the calculation
         case TipoEntrada::Casilla:
             fila.Texto = fila.Valor = d.Textos.ChkCemento ? QStringLiteral("Endurecimiento rápido")
                                                           : QStringLiteral("Endurecimiento normal");
@@ -63,6 +66,7 @@ std::vector<SeccionInforme> SeccionesDatos(const DatosInforme& d) {
         }
         secciones[static_cast<std::size_t>(def.EnMarco)].Filas.push_back(fila);
     }
+    std::erase_if(secciones, [](const SeccionInforme& s) { return s.Filas.empty(); });
     return secciones;
 }
 
@@ -70,13 +74,26 @@ SeccionInforme SeccionCalculo(const DatosInforme& d) {
     const DatosDiseno& r = d.Diseno;
     // Three decimals, as a strength is quoted; the calculation keeps every digit.
     const QString fctk = DeUtf8(TextoPantalla(Redondear(r.fctk, 3)));
-    return {"Valores del cálculo",
-            {
-                {"fctk", fctk, fctk, "MPa"},
-                {"Factor en vacío", Coma(r.FactorVacio), Coma(r.FactorVacio), ""},
-                {"Factor en servicio", DeUtf8(TextoPantalla(r.FactorServicio)),
-                 DeUtf8(TextoPantalla(r.FactorServicio)), ""},
-            }};
+    SeccionInforme seccion{"Valores del cálculo",
+                           {
+                               {"fctk", fctk, fctk, "MPa"},
+                               {"Factor en vacío", Coma(r.FactorVacio), Coma(r.FactorVacio), ""},
+                               {"Factor en servicio", DeUtf8(TextoPantalla(r.FactorServicio)),
+                                DeUtf8(TextoPantalla(r.FactorServicio)), ""},
+                           }};
+    // The choices of the codes, named with their clause where they are not the starting ones.
+    if (const auto tesado = TesadoDeTexto(r.Tesado); tesado && *tesado != 0) {
+        const QString texto = DeUtf8(r.Tesado);
+        seccion.Filas.push_back(
+            {"Tesado", texto, texto + " (" + DeUtf8(std::string(TablaTesados[*tesado].Norma)) + ")",
+             ""});
+    }
+    if (r.Ley == LeyFckj::CodigoEstructural) {
+        const QString ley = DeUtf8(std::string(TextosLeyFckj[static_cast<unsigned>(r.Ley)]));
+        seccion.Filas.push_back(
+            {"Ley de fck,j", ley, ley + " (EN 1992-1-1, 3.1.2: fck,j = (fck + 8)·βcc(j) − 8)", ""});
+    }
+    return seccion;
 }
 
 std::vector<SeccionInforme> SeccionesResultados(const DatosInforme& d) {

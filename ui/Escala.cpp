@@ -40,6 +40,7 @@ bool Cabe(const Control& c, const QFontMetrics& fm, const QRect& caja) {
     case Clase::Campo:
     case Clase::CampoSinSeleccion:
     case Clase::Lista:
+    case Clase::Eleccion:
         return fm.height() + 2 * MargenCampo <= caja.height();
     case Clase::Casilla: {
         QStyleOptionButton opcion;

@@ -11,10 +11,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <limits>
+#include <tuple>
 #include <utility>
 
 namespace pretensado {
@@ -22,7 +24,8 @@ namespace pretensado {
 namespace {
 
 // The frames' object names, indexed by Marco.
-constexpr const char* NombresMarcos[] = {"FraMomentos", "FraHormigon", "FraGeometria"};
+constexpr const char* NombresMarcos[] = {"FraMomentos", "FraHormigon", "FraGeometria",
+                                         "FraPretensado"};
 
 constexpr Control MarcoDe(Marco m, double left, double top, double ancho, double alto) {
     const auto i = static_cast<unsigned>(m);
@@ -89,13 +92,28 @@ constexpr Control Controles[] = {
     RotuloDe("Lble0", Txte0, 240, 2310, 615),
     ControlDe(Clase::Campo, Txte0, 960, 2280, 735),
 
+    // Under the others, across the form: the tensioning type's long entries fit.
+    MarcoDe(Marco::Pretensado, 360, 4440, 5535, 1575),
+    RotuloDe("LblTesado", CmbTesado, 120, 390, 855),
+    ControlDe(Clase::Eleccion, CmbTesado, 1080, 360, 4335, 315),
+    RotuloDe("LblFactorVacio", TxtFactorVacio, 120, 750, 1575),
+    ControlDe(Clase::Campo, TxtFactorVacio, 1800, 720, 735),
+    RotuloDe("LblFactorServicio", TxtFactorServicio, 2760, 750, 1575),
+    ControlDe(Clase::Campo, TxtFactorServicio, 4440, 720, 735),
+    RotuloDe("LblLeyFckj", CmbLeyFckj, 120, 1110, 1575),
+    ControlDe(Clase::Eleccion, CmbLeyFckj, 1800, 1080, 3615, 315),
+
     {Clase::Boton, "CmdCalcular", nullptr, "&Calcular", 4680, 3840, 1215, 495},
 };
 
 // The entries held in text boxes: every one but the strength list and the box.
 constexpr bool EnCampoDeTexto(Entrada e) {
     const TipoEntrada t = Definir(e).Tipo;
-    return t != TipoEntrada::Lista && t != TipoEntrada::Casilla;
+    return t != TipoEntrada::Lista && t != TipoEntrada::Casilla && t != TipoEntrada::Eleccion;
+}
+
+constexpr bool EnEleccion(Entrada e) {
+    return Definir(e).Tipo == TipoEntrada::Eleccion;
 }
 
 } // namespace
@@ -111,6 +129,7 @@ FrmDatos::FrmDatos(Mensajes& mensajes, DatosDiseno& datos, QWidget* parent)
     fraMomentos_ = &Hijo<QGroupBox>(interior, "FraMomentos");
     fraHormigon_ = &Hijo<QGroupBox>(interior, "FraHormigon");
     fraGeometria_ = &Hijo<QGroupBox>(interior, "FraGeometria");
+    fraPretensado_ = &Hijo<QGroupBox>(interior, "FraPretensado");
     txtM1_ = &Hijo<CampoTexto>(interior, Definir(Entrada::TxtM1).Control.data());
     cmbfck_ = &Hijo<QComboBox>(interior, Definir(Entrada::Cmbfck).Control.data());
     txtDia_ = &Hijo<CampoTexto>(interior, Definir(Entrada::TxtDia).Control.data());
@@ -125,6 +144,25 @@ FrmDatos::FrmDatos(Mensajes& mensajes, DatosDiseno& datos, QWidget* parent)
     cmbfck_->setCurrentIndex(cmbfck_->findText(fck));
     chkCemento_->setChecked(Definir(Entrada::ChkCemento).Defecto == "sí");
     cmbfck_->lineEdit()->setMaxLength(std::numeric_limits<int>::max()); // never cut a paste
+    cmbTesado_ = &Hijo<QComboBox>(interior, Definir(Entrada::CmbTesado).Control.data());
+    for (const DefinicionTesado& t : TablaTesados)
+        cmbTesado_->addItem(Texto(t.Texto));
+    cmbLeyFckj_ = &Hijo<QComboBox>(interior, Definir(Entrada::CmbLeyFckj).Control.data());
+    for (const std::string_view ley : TextosLeyFckj)
+        cmbLeyFckj_->addItem(Texto(ley));
+    for (const Entrada e : {Entrada::CmbTesado, Entrada::CmbLeyFckj})
+        Lista(e).setCurrentText(Texto(Definir(e).Defecto));
+    // Access keys of the new frame's labels, none taken elsewhere on the form.
+    for (const auto& [rotulo, clave, control] :
+         {std::tuple{"LblTesado", "&Tesado", Entrada::CmbTesado},
+          std::tuple{"LblFactorVacio", "Factor en &vacío", Entrada::TxtFactorVacio},
+          std::tuple{"LblFactorServicio", "Factor en &servicio", Entrada::TxtFactorServicio},
+          std::tuple{"LblLeyFckj", "&Ley de fck,j", Entrada::CmbLeyFckj}}) {
+        auto& etiqueta = Hijo<QLabel>(interior, rotulo);
+        etiqueta.setText(QString::fromUtf8(clave));
+        etiqueta.setBuddy(&Hijo<QWidget>(interior, Definir(control).Control.data()));
+    }
+    HabilitarFactores();
     // Looks like a read-only field, in the colours of a button face, yet it is not locked.
     QPalette paleta = txtfckj_->palette();
     paleta.setColor(QPalette::Base, paleta.color(QPalette::Button));
@@ -140,6 +178,10 @@ FrmDatos::FrmDatos(Mensajes& mensajes, DatosDiseno& datos, QWidget* parent)
     connect(cmdCalcular_, &QPushButton::clicked, this, &FrmDatos::Calcular);
     connect(chkCemento_, &QCheckBox::clicked, this, &FrmDatos::RecalcularFckj);
     connect(cmbfck_, &QComboBox::activated, this, &FrmDatos::RecalcularFckj);
+    connect(cmbTesado_, &QComboBox::activated, this, &FrmDatos::ElegirTesado);
+    connect(cmbLeyFckj_, &QComboBox::activated, this, &FrmDatos::RecalcularFckj);
+    for (QComboBox* lista : {cmbTesado_, cmbLeyFckj_})
+        connect(lista, &QComboBox::currentTextChanged, this, &FrmDatos::DisenoCambiado);
     connect(txtDia_, &CampoTexto::Saliendo, this, &FrmDatos::SalirDelDia);
     for (std::size_t i = 0; i < NumeroEntradas; ++i)
         if (EnCampoDeTexto(EntradaNumero(i)))
@@ -168,12 +210,13 @@ FrmDatos::~FrmDatos() {
 }
 
 FrmDatos::EntradasFckj FrmDatos::Entradas() const {
-    return {cmbfck_->currentText(), txtDia_->text(), chkCemento_->isChecked()};
+    return {cmbfck_->currentText(), txtDia_->text(), chkCemento_->isChecked(),
+            cmbLeyFckj_->currentText()};
 }
 
 std::optional<Fallo> FrmDatos::RecalcularFckj() {
     return PonerFckj(CalcularFckj(cmbfck_->currentText().toStdString(),
-                                  txtDia_->text().toStdString(), chkCemento_->isChecked()),
+                                  txtDia_->text().toStdString(), chkCemento_->isChecked(), Ley()),
                      false);
 }
 
@@ -225,7 +268,7 @@ std::optional<Fallo> FrmDatos::FckjAlDia() {
     if (modo == ModoFckj::Conservar)
         return falloFckj_;
     return PonerFckj(CalcularFckj(cmbfck_->currentText().toStdString(),
-                                  txtDia_->text().toStdString(), chkCemento_->isChecked()),
+                                  txtDia_->text().toStdString(), chkCemento_->isChecked(), Ley()),
                      modo == ModoFckj::ConservarTexto);
 }
 
@@ -253,6 +296,33 @@ void FrmDatos::SalirDelDia(Qt::FocusReason razon) {
         QTimer::singleShot(0, this, [this, control = fallo->Control] { EnfocarCampo(control); });
 }
 
+QComboBox& FrmDatos::Lista(Entrada e) const {
+    return Hijo<QComboBox>(Interior(), Definir(e).Control.data());
+}
+
+LeyFckj FrmDatos::Ley() const {
+    return LeyDeTexto(cmbLeyFckj_->currentText().toStdString()).value_or(LeyFckj::Tabla);
+}
+
+void FrmDatos::ElegirTesado() {
+    // A type of the table shows its factors; "Otros" keeps the last ones for the user to change.
+    if (const auto tesado = TesadoDeTexto(cmbTesado_->currentText().toStdString());
+        tesado && *tesado != TesadoOtros) {
+        CampoDe(Entrada::TxtFactorVacio)
+            .setText(Texto(TextoMasCorto(TablaTesados[*tesado].FactorVacio)));
+        CampoDe(Entrada::TxtFactorServicio)
+            .setText(Texto(TextoMasCorto(TablaTesados[*tesado].FactorServicio)));
+    }
+    HabilitarFactores();
+    RecalcularFckj();
+}
+
+void FrmDatos::HabilitarFactores() {
+    const bool otros = TesadoDeTexto(cmbTesado_->currentText().toStdString()) == TesadoOtros;
+    CampoDe(Entrada::TxtFactorVacio).setEnabled(otros);
+    CampoDe(Entrada::TxtFactorServicio).setEnabled(otros);
+}
+
 QLineEdit& FrmDatos::CampoDe(Entrada e) const {
     return Hijo<QLineEdit>(Interior(), Definir(e).Control.data());
 }
@@ -264,6 +334,9 @@ TextosDatos FrmDatos::Textos() const {
             t.*Lugar(EntradaNumero(i)).Texto = CampoDe(EntradaNumero(i)).text().toStdString();
     t.Cmbfck = cmbfck_->currentText().toStdString();
     t.ChkCemento = chkCemento_->isChecked();
+    for (std::size_t i = 0; i < NumeroEntradas; ++i)
+        if (EnEleccion(EntradaNumero(i)))
+            t.*Lugar(EntradaNumero(i)).Texto = Lista(EntradaNumero(i)).currentText().toStdString();
     return t;
 }
 
@@ -274,6 +347,9 @@ TextosDiseno FrmDatos::Diseno() const {
             d.*TextoFormulario<QString>[i] = CampoDe(EntradaNumero(i)).text();
     d.Cmbfck = cmbfck_->currentText();
     d.ChkCemento = chkCemento_->isChecked();
+    for (std::size_t i = 0; i < NumeroEntradas; ++i)
+        if (EnEleccion(EntradaNumero(i)))
+            d.*TextoFormulario<QString>[i] = Lista(EntradaNumero(i)).currentText();
     d.FckjAMano = txtfckj_->text() != fckjCalculado_;
     return d;
 }
@@ -285,6 +361,11 @@ void FrmDatos::PonerDiseno(const TextosDiseno& diseno) {
     // The list's entry when the text is one of them, so that the list opens on it.
     cmbfck_->setCurrentIndex(cmbfck_->findText(diseno.Cmbfck));
     cmbfck_->setEditText(diseno.Cmbfck);
+    // A design file holds only the lists' own entries.
+    for (std::size_t i = 0; i < NumeroEntradas; ++i)
+        if (EnEleccion(EntradaNumero(i)))
+            Lista(EntradaNumero(i)).setCurrentText(diseno.*TextoFormulario<QString>[i]);
+    HabilitarFactores();
     chkCemento_->setChecked(diseno.ChkCemento);
     // Nothing on screen is the user's yet: the strength follows the entries, then the design's
     // own text stands where it was typed by hand (where it differs, when the design does not say).

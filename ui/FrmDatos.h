@@ -37,6 +37,7 @@ public:
     const QGroupBox& FraMomentos() const { return *fraMomentos_; }
     const QGroupBox& FraHormigon() const { return *fraHormigon_; }
     const QGroupBox& FraGeometria() const { return *fraGeometria_; }
+    const QGroupBox& FraPretensado() const { return *fraPretensado_; }
 
     // The texts the design record is read from.
     TextosDatos Textos() const;
@@ -89,11 +90,18 @@ private:
     struct EntradasFckj {
         QString fck, dia;
         bool cementoRapido = false;
+        QString ley;
         bool operator==(const EntradasFckj&) const = default;
     };
     EntradasFckj Entradas() const;
     // The text box of an entry held in one.
     QLineEdit& CampoDe(Entrada e) const;
+    // The list of an entry chosen from fixed entries.
+    QComboBox& Lista(Entrada e) const;
+    LeyFckj Ley() const;
+    // A tensioning type chosen: its factors shown, the fields open only for "Otros".
+    void ElegirTesado();
+    void HabilitarFactores();
 
     void Load();
     // Works out the strength on the tensioning day from the list, the day and the box.
@@ -110,8 +118,11 @@ private:
     QGroupBox* fraMomentos_ = nullptr;
     QGroupBox* fraHormigon_ = nullptr;
     QGroupBox* fraGeometria_ = nullptr;
+    QGroupBox* fraPretensado_ = nullptr;
     CampoTexto* txtM1_ = nullptr;
     QComboBox* cmbfck_ = nullptr;
+    QComboBox* cmbTesado_ = nullptr;
+    QComboBox* cmbLeyFckj_ = nullptr;
     CampoTexto* txtDia_ = nullptr;
     CasillaMultilinea* chkCemento_ = nullptr;
     CampoTexto* txtfckj_ = nullptr;

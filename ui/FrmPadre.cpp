@@ -25,6 +25,7 @@ constexpr double MargenPantalla = 100;  // top and left of the main window
 constexpr double MenosAncho = 200;      // screen width less the main window's width
 constexpr double MenosAlto = 600;       // screen height less the main window's height
 constexpr double AltoExtraDatos = 1000; // added to the two left-hand frames' heights
+constexpr double FilaBotonDatos = 615;  // Calcular's row, under the prestressing frame
 } // namespace
 
 FrmPadre::FrmPadre(std::unique_ptr<Mensajes> mensajes, std::unique_ptr<Dialogos> dialogos,
@@ -87,8 +88,12 @@ void FrmPadre::ColocarDatos() {
     const QRectF momentos = GeometriaTwips(datos.FraMomentos());
     const QRectF hormigon = GeometriaTwips(datos.FraHormigon());
     const QRectF geometria = GeometriaTwips(datos.FraGeometria());
+    const QRectF pretensado = GeometriaTwips(datos.FraPretensado());
+    // The prestressing frame under the others, and the button's row under it.
+    const double bajoHormigon = pretensado.top() - hormigon.bottom();
     DimensionarExterior(datos, geometria.width() + geometria.left() + hormigon.left(),
-                        momentos.height() + hormigon.height() + AltoExtraDatos);
+                        momentos.height() + hormigon.height() + AltoExtraDatos + bajoHormigon +
+                            pretensado.height() + FilaBotonDatos);
     Centrar(datos, *this);
     // Shown with the focus in the first moment, its text selected as on entering the field, so
     // that the first thing typed replaces it.

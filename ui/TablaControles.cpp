@@ -57,6 +57,8 @@ QWidget* CrearControl(const Control& c, QWidget* contenedor) {
         lista->setEditText(texto);
         return lista;
     }
+    case Clase::Eleccion:
+        return new QComboBox(contenedor);
     case Clase::Casilla:
         return new CasillaMultilinea(texto, contenedor);
     case Clase::Boton:

@@ -28,6 +28,7 @@ enum class Clase {
     Campo,             // a CampoTexto that selects its whole text on entry
     CampoSinSeleccion, // a CampoTexto that selects nothing on entry
     Lista,             // an editable drop-down list; the caption is its starting text
+    Eleccion,          // a drop-down list of fixed entries, filled by its form
     Casilla,           // a CasillaMultilinea
     Boton,             // a command button
     Grafico,           // the drawing area

@@ -185,6 +185,39 @@ TEST(Formato, LosValoresPorDefectoDanElEjemplo) {
 // Every character but NUL and the lone surrogates, at the start and end of a text, doubled, and
 // before and after one outside the Basic Multilingual Plane, saves and opens as it was; eleven
 // characters to a design. Those outside the plane are taken one in 31.
+// The prestressing choices: kept only when they differ from their starting texts, and then in a
+// file of version 2; a file of version 1 opens with the starting texts whatever it holds.
+TEST(Formato, EleccionesDePretensadoEnLaVersion2) {
+    const QByteArray primera = DisenoABytes(prueba::DisenoPorDefecto());
+    EXPECT_TRUE(primera.contains("\"version\": 1"));
+    EXPECT_FALSE(primera.contains("CmbTesado"));
+
+    TextosDiseno otros = prueba::DisenoPorDefecto();
+    otros.CmbTesado = QString::fromUtf8(TablaTesados[TesadoOtros].Texto.data());
+    otros.TxtFactorVacio = "1,02";
+    otros.CmbLeyFckj = QString::fromUtf8(TextosLeyFckj[1].data());
+    const QByteArray segunda = DisenoABytes(otros);
+    EXPECT_TRUE(segunda.contains("\"version\": 2"));
+    EXPECT_FALSE(segunda.contains("TxtFactorServicio")); // at its starting text
+    const Esperado<TextosDiseno> leido = DisenoDeBytes(segunda, "d.pretensado");
+    ASSERT_TRUE(leido) << leido.error().Mensaje;
+    EXPECT_EQ(*leido, otros);
+
+    QByteArray antigua = segunda;
+    antigua.replace("\"version\": 2", "\"version\": 1");
+    const Esperado<TextosDiseno> comoAntes = DisenoDeBytes(antigua, "d.pretensado");
+    ASSERT_TRUE(comoAntes) << comoAntes.error().Mensaje;
+    EXPECT_EQ(*comoAntes, prueba::DisenoPorDefecto());
+
+    QByteArray ajena = segunda;
+    ajena.replace("Código Estructural (EC2)", "EHE-08");
+    const Esperado<TextosDiseno> mala = DisenoDeBytes(ajena, "d.pretensado");
+    ASSERT_FALSE(mala);
+    EXPECT_NE(mala.error().Mensaje.find("«CmbLeyFckj» no es ninguna de las opciones"),
+              std::string::npos)
+        << mala.error().Mensaje;
+}
+
 TEST(Formato, CadaCaracterVuelveIgual) {
     const auto caracter = [](char32_t c) { return QString::fromUcs4(&c, 1); };
     const QString astral = Texto("\U0001d11e");
@@ -305,7 +338,7 @@ std::vector<CasoMalo> CasosMalos() {
         "El archivo «d.pretensado» es un documento JSON, pero no un diseño de Optimización de "
         "Pretensado.");
     const QString desconocida = Texto("El archivo «d.pretensado» tiene una versión desconocida "
-                                      "del formato; este programa lee la versión 1.");
+                                      "del formato; este programa lee las versiones 1 y 2.");
     const auto json = [](int linea) {
         return Texto("El archivo «d.pretensado» no es un documento JSON válido (error de sintaxis "
                      "en la línea %1)")
@@ -405,9 +438,9 @@ std::vector<CasoMalo> CasosMalos() {
          otroDocumento},
         {"SinVersion", Documento([](QJsonObject& o) { o.remove("version"); }),
          Texto("El archivo «d.pretensado» no indica la versión de su formato.")},
-        {"VersionNueva", conVersion(2),
-         Texto("El archivo «d.pretensado» es de una versión más nueva del formato (2); este "
-               "programa lee la versión 1.")},
+        {"VersionNueva", conVersion(3),
+         Texto("El archivo «d.pretensado» es de una versión más nueva del formato (3); este "
+               "programa lee las versiones 1 y 2.")},
         {"VersionCero", conVersion(0), desconocida},
         {"VersionNegativa", conVersion(-1), desconocida},
         {"VersionFraccionaria", conVersion(1.5), desconocida},
@@ -476,7 +509,8 @@ TEST_F(Archivo, NombreConMarcasDeSustitucion) {
     const auto leido = AbrirDiseno(ruta);
     ASSERT_FALSE(leido);
     EXPECT_EQ(leido.error().Mensaje, "El archivo «viga %2 %1.pretensado» es de una versión más "
-                                     "nueva del formato (3); este programa lee la versión 1.");
+                                     "nueva del formato (3); este programa lee las versiones 1 y "
+                                     "2.");
 }
 
 // --- Bad files -------------------------------------------------------------------------------

@@ -16,6 +16,7 @@ struct CasoFckj {
     bool rapido;
     const char* texto;
     bool advertencia;
+    LeyFckj ley = LeyFckj::Tabla;
     friend void PrintTo(const CasoFckj& c, std::ostream* os) { *os << c.nombre; }
 };
 
@@ -23,7 +24,7 @@ class Fckj : public testing::TestWithParam<CasoFckj> {};
 
 TEST_P(Fckj, TextoMostrado) {
     const CasoFckj& caso = GetParam();
-    const ResultadoFckj r = CalcularFckj(caso.fck, caso.dia, caso.rapido);
+    const ResultadoFckj r = CalcularFckj(caso.fck, caso.dia, caso.rapido, caso.ley);
     ASSERT_FALSE(r.Error) << r.Error->Mensaje;
     EXPECT_EQ(r.fck, caso.fck);
     EXPECT_EQ(r.TextoFckj, caso.texto);
@@ -32,22 +33,29 @@ TEST_P(Fckj, TextoMostrado) {
     EXPECT_EQ(r.TextoDia, caso.advertencia ? std::optional<std::string>("9") : std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabla, Fckj,
-                         testing::Values(CasoFckj{"PorDefecto", "40", "8", true, "30,48", false},
-                                         CasoFckj{"Dia3", "40", "3", true, "22", false},
-                                         CasoFckj{"Dia28", "40", "28", false, "40", false},
-                                         CasoFckj{"Dia7Normal", "30", "7", false, "19,5", false},
-                                         CasoFckj{"Dia7Rapido", "40", "7", true, "30", false},
-                                         CasoFckj{"DiaFraccionario", "40", "7.5", false, "26,33",
-                                                  false},
-                                         CasoFckj{"DiaConComa", "40", "7,5", false, "26,33", false},
-                                         // 17.625 exactly, rounded half to even.
-                                         CasoFckj{"MitadAlPar", "30", "6", false, "17,62", false},
-                                         CasoFckj{"Dia2_99", "40", "2.99", true, "30,95", true},
-                                         CasoFckj{"Dia28_01", "40", "28.01", true, "30,95", true},
-                                         CasoFckj{"Dia0", "40", "0", true, "30,95", true},
-                                         CasoFckj{"DiaNegativo", "40", "-5", true, "30,95", true}),
-                         [](const auto& info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, Fckj,
+    testing::Values(
+        CasoFckj{"PorDefecto", "40", "8", true, "30,48", false},
+        // (fck + 8)·exp(s·(1 − √(28/j))) − 8, s 0,20 or 0,25.
+        CasoFckj{"Ec2Dia8Rapido", "40", "8", true, "32,33", false, LeyFckj::CodigoEstructural},
+        CasoFckj{"Ec2Dia3Rapido", "40", "3", true, "23,82", false, LeyFckj::CodigoEstructural},
+        CasoFckj{"Ec2Dia3Normal", "40", "3", false, "20,72", false, LeyFckj::CodigoEstructural},
+        CasoFckj{"Ec2Dia28", "40", "28", false, "40", false, LeyFckj::CodigoEstructural},
+        CasoFckj{"Ec2DiaFuera", "40", "30", true, "33,2", true, LeyFckj::CodigoEstructural},
+        CasoFckj{"Dia3", "40", "3", true, "22", false},
+        CasoFckj{"Dia28", "40", "28", false, "40", false},
+        CasoFckj{"Dia7Normal", "30", "7", false, "19,5", false},
+        CasoFckj{"Dia7Rapido", "40", "7", true, "30", false},
+        CasoFckj{"DiaFraccionario", "40", "7.5", false, "26,33", false},
+        CasoFckj{"DiaConComa", "40", "7,5", false, "26,33", false},
+        // 17.625 exactly, rounded half to even.
+        CasoFckj{"MitadAlPar", "30", "6", false, "17,62", false},
+        CasoFckj{"Dia2_99", "40", "2.99", true, "30,95", true},
+        CasoFckj{"Dia28_01", "40", "28.01", true, "30,95", true},
+        CasoFckj{"Dia0", "40", "0", true, "30,95", true},
+        CasoFckj{"DiaNegativo", "40", "-5", true, "30,95", true}),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(Fckj, ValorSinRedondear) {
     const ResultadoFckj r = CalcularFckj("40", "8", true);

@@ -113,7 +113,7 @@ void PruebaFormularios::losDefectosSonLosDelFormulario() {
         const std::string control(c.Control);
         if (c.Tipo == TipoEntrada::Resistencia)
             continue; // computed from the others, no column of its own
-        if (control == "Cmbfck")
+        if (control == "Cmbfck" || c.Tipo == TipoEntrada::Eleccion)
             QCOMPARE(Control<QComboBox>(Datos(), control)->currentText().toStdString(), c.Defecto);
         else if (control == "ChkCemento")
             QCOMPARE(Control<QCheckBox>(Datos(), control)->isChecked(), *LeerCasilla(c.Defecto));

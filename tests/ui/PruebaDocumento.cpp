@@ -234,7 +234,7 @@ void PruebaDocumento::archivoMalo_data() {
 
     const QByteArray bueno = DisenoABytes(PorDefecto());
     QByteArray version = bueno;
-    version.replace("\"version\": 1", "\"version\": 2");
+    version.replace("\"version\": 1", "\"version\": 3");
     QByteArray falta = bueno;
     falta.replace("    \"Txte0\": \"0.5\",\n", "");
     QByteArray noTexto = bueno;
@@ -253,8 +253,8 @@ void PruebaDocumento::archivoMalo_data() {
                                        "no es un diseño.";
     QTest::newRow("versión más nueva")
         << "nueva.pretensado" << version
-        << "El archivo «nueva.pretensado» es de una versión más nueva del formato (2); este "
-           "programa lee la versión 1.";
+        << "El archivo «nueva.pretensado» es de una versión más nueva del formato (3); este "
+           "programa lee las versiones 1 y 2.";
     QTest::newRow("falta un campo") << "falta.pretensado" << falta
                                     << "Al archivo «falta.pretensado» le falta el campo «Txte0»: "
                                        "no es un diseño.";

@@ -41,6 +41,7 @@ private slots:
     void clicEnLaCasillaYEnSuRotulo();
     void rotuloDeLaCasillaEnSuCaja();
     void elegirDeLaLista();
+    void tesadoYLeyDeFckj();
     void advertenciaConLaCajaReal();
     void clicEnCalcularConLaCajaReal();
 
@@ -421,6 +422,36 @@ void PruebaFrmDatos::elegirDeLaLista() {
     QCOMPARE(programa->Campo("Txtfckj")->text(), QString("34,29"));
 }
 
+// The tensioning type shows its factors and opens their fields only for "Otros"; the law of the
+// strength on the day reruns it, as the strength list does.
+void PruebaFrmDatos::tesadoYLeyDeFckj() {
+    QVERIFY(QTest::qWaitForWindowActive(programa->padre.get()));
+    auto* tesado = programa->Control<QComboBox>(programa->Datos(), "CmbTesado");
+    QLineEdit* vacio = programa->Campo("TxtFactorVacio");
+    QLineEdit* servicio = programa->Campo("TxtFactorServicio");
+    QCOMPARE(tesado->currentText(), QString("Postesado adherente (1,10 / 0,90)"));
+    QCOMPARE(vacio->text(), QString("1.1"));
+    QCOMPARE(servicio->text(), QString("0.9"));
+    QVERIFY(!vacio->isEnabled() && !servicio->isEnabled());
+
+    tesado->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tesado, Qt::Key_Down);
+    QCOMPARE(tesado->currentText(), QString("Pretesado o no adherente (1,05 / 0,95)"));
+    QCOMPARE(vacio->text(), QString("1.05"));
+    QCOMPARE(servicio->text(), QString("0.95"));
+    QVERIFY(!vacio->isEnabled());
+    QTest::keyClick(tesado, Qt::Key_Down);
+    QCOMPARE(tesado->currentText(), QString("Otros"));
+    QVERIFY(vacio->isEnabled() && servicio->isEnabled());
+    QCOMPARE(vacio->text(), QString("1.05")); // the last type's, to be changed
+
+    auto* ley = programa->Control<QComboBox>(programa->Datos(), "CmbLeyFckj");
+    ley->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ley, Qt::Key_Down);
+    QCOMPARE(ley->currentText(), QString("Código Estructural (EC2)"));
+    QCOMPARE(programa->Campo("Txtfckj")->text(), QString("32,33"));
+}
+
 void PruebaFrmDatos::advertenciaConLaCajaReal() {
     programa.reset();
     FrmPadre padre; // the real message boxes
@@ -527,9 +558,10 @@ void PruebaFrmDatos::seleccionAlEntrarConElRaton() {
 
 void PruebaFrmDatos::ordenDeTabulacion() {
     QVERIFY(QTest::qWaitForWindowActive(programa->padre.get()));
-    const QStringList esperado = {"TxtMkfrec", "Cmbfck",      "TxtDia",  "ChkCemento", "Txtfckj",
-                                  "Txtvsup",   "Txtvinf",     "Txtcsup", "Txtcinf",    "TxtInerc",
-                                  "Txte0",     "CmdCalcular", "TxtM1"};
+    // The factors' fields are closed until "Otros" is chosen.
+    const QStringList esperado = {"TxtMkfrec", "Cmbfck",    "TxtDia",     "ChkCemento",  "Txtfckj",
+                                  "Txtvsup",   "Txtvinf",   "Txtcsup",    "Txtcinf",     "TxtInerc",
+                                  "Txte0",     "CmbTesado", "CmbLeyFckj", "CmdCalcular", "TxtM1"};
     QCOMPARE(QApplication::focusWidget()->objectName(), QString("TxtM1"));
     QStringList visto;
     for (int i = 0; i < esperado.size(); ++i) {

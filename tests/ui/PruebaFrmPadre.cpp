@@ -102,8 +102,9 @@ void PruebaFrmPadre::arranque() {
     // The form's figures at the layout scale, centred in the main window's unscaled size.
     const QRectF hijo = EnTwips(datos.geometry());
     COMPARAR_TWIPS(hijo.width(), 6255 * K());
-    COMPARAR_TWIPS(hijo.height(), 4870 * K());
-    COMPARAR_TWIPS(hijo.top(), (10920 - 4870 * K()) / 2);
+    // The three frames, the prestressing frame under them and Calcular's row under it.
+    COMPARAR_TWIPS(hijo.height(), 7285 * K());
+    COMPARAR_TWIPS(hijo.top(), (10920 - 7285 * K()) / 2);
     COMPARAR_TWIPS(hijo.left(), (15160 - 6255 * K()) / 2);
     // The results form does not exist before the first calculation.
     QVERIFY(!padre.findChild<FrmResultados*>());
