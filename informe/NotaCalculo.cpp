@@ -57,20 +57,29 @@ QStringList Hipotesis(const DatosInforme& d) {
                        "la fibra superior (recta 3) y σinf ≥ −fctk = −%3 MPa en la inferior "
                        "(recta 4), con fctk = 0,21·fck^(2/3).")
             .arg(limiteVacio, limiteServicio, fctk),
-        QStringLiteral("Resistencia el día j de tesado, cemento de endurecimiento %1: fck,j = "
-                       "fck·(%2) de los días 3 a 7 y fck·(%3) de los días 7 a 28; el día %4, "
-                       "fck,j = %5 MPa.")
-            .arg(rapido ? QStringLiteral("rápido") : QStringLiteral("normal"),
-                 rapido ? QStringLiteral("0,55 + 0,2·(j − 3)/4")
-                        : QStringLiteral("0,4 + 0,25·(j − 3)/4"),
-                 rapido ? QStringLiteral("0,75 + 0,25·(j − 7)/21")
-                        : QStringLiteral("0,65 + 0,35·(j − 7)/21"),
-                 dia, Coma(r.fckj)),
+        r.Ley == LeyFckj::CodigoEstructural
+            ? QStringLiteral("Resistencia el día j de tesado por el Código Estructural (EN "
+                             "1992-1-1, 3.1.2), cemento de endurecimiento %1: fck,j = (fck + 8)·"
+                             "exp(%2·(1 − √(28/j))) − 8 de los días 3 a 28; el día %3, fck,j = "
+                             "%4 MPa.")
+                  .arg(rapido ? QStringLiteral("rápido") : QStringLiteral("normal"),
+                       rapido ? QStringLiteral("0,20") : QStringLiteral("0,25"), dia, Coma(r.fckj))
+            : QStringLiteral(
+                  "Resistencia el día j de tesado, cemento de endurecimiento %1: fck,j = "
+                  "fck·(%2) de los días 3 a 7 y fck·(%3) de los días 7 a 28; el día "
+                  "%4, fck,j = %5 MPa.")
+                  .arg(rapido ? QStringLiteral("rápido") : QStringLiteral("normal"),
+                       rapido ? QStringLiteral("0,55 + 0,2·(j − 3)/4")
+                              : QStringLiteral("0,4 + 0,25·(j − 3)/4"),
+                       rapido ? QStringLiteral("0,75 + 0,25·(j − 7)/21")
+                              : QStringLiteral("0,65 + 0,35·(j − 7)/21"),
+                       dia, Coma(r.fckj)),
         QStringLiteral("Factores de la fuerza de pretensado: en vacío se toma %1·P, el valor "
                        "característico superior de la fuerza al tesar, y en servicio %2·P, el "
                        "inferior tras las pérdidas; en cada recta dividen los términos de "
-                       "momento y de tensión.")
-            .arg(Coma(r.FactorVacio), DeUtf8(TextoPantalla(r.FactorServicio))),
+                       "momento y de tensión (%3).")
+            .arg(Coma(r.FactorVacio), DeUtf8(TextoPantalla(r.FactorServicio)),
+                 DeUtf8(std::string(TablaTesados[TesadoDeTexto(r.Tesado).value_or(0)].Norma))),
         QStringLiteral("Convenios: P es la fuerza de pretensado y e su excentricidad, positiva "
                        "por debajo del centro de gravedad; los momentos son positivos cuando "
                        "comprimen la fibra superior; vsup y vinf son las distancias del centro "

@@ -23,7 +23,9 @@ inline constexpr const auto& Campos = TablaEntradas;
 
 // Whether a column can give the entry.
 constexpr bool EsColumna(Campo c) {
-    return Definir(c).Tipo != TipoEntrada::Resistencia;
+    // The prestressing choices are not columns yet: every row takes the form's starting ones,
+    // which are the factors and the law the batch has always used.
+    return Definir(c).Tipo != TipoEntrada::Resistencia && !Definir(c).DeVersion2;
 }
 
 // The columns added after the input's: the strength and the day as they end, the warning, the

@@ -29,7 +29,7 @@ TEST(ProyectoDiseno, GuardarYAbrirDaLosMismosTextos) {
     QFile f(ruta);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QJsonObject objeto = QJsonDocument::fromJson(f.readAll()).object();
-    EXPECT_EQ(objeto.value("version").toInt(), VersionDiseno);
+    EXPECT_EQ(objeto.value("version").toInt(), VersionPrimera);
     EXPECT_EQ(objeto.value("TxtObra").toString(), Proyecto.Obra);
     EXPECT_EQ(objeto.value("TxtRevisado").toString(), Proyecto.Revisado);
     EXPECT_TRUE(AbrirDiseno(ruta));
