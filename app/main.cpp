@@ -1,10 +1,10 @@
 // Program start: the main window and the event loop until the program ends.
-#include "DocumentoDiseno.h"
-#include "FrmPadre.h"
-#include "Icono.h"
-#include "OrdenesVentana.h"
-#include "SalirAlPintar.h"
-#include "VersionPretensado.h"
+#include "generado/VersionPretensado.h"
+#include "ui/DocumentoDiseno.h"
+#include "ui/FrmPadre.h"
+#include "ui/Icono.h"
+#include "ui/OrdenesVentana.h"
+#include "ui/SalirAlPintar.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

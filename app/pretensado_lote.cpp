@@ -1,9 +1,9 @@
 // The batch program: every row of a CSV file through the data form's calculation.
-#include "ArchivoSalida.h"
-#include "Lote.h"
-#include "Ordenes.h"
-#include "Programa.h"
-#include "Terminal.h"
+#include "lote/ArchivoSalida.h"
+#include "lote/Lote.h"
+#include "lote/Ordenes.h"
+#include "lote/Programa.h"
+#include "lote/Terminal.h"
 
 #include <iostream>
 

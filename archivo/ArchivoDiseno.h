@@ -2,8 +2,8 @@
 // ".pretensado", read and written whole or not at all.
 #pragma once
 
-#include "DatosDiseno.h"
-#include "Esperado.h"
+#include "engine/DatosDiseno.h"
+#include "engine/Esperado.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 // Whole-file writes through a temporary file: plain POSIX calls, each result checked.
 #include "EscribirArchivo.h"
 
-#include "CausaSistema.h"
+#include "engine/CausaSistema.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // through it, so that a full disk or a failed write never leaves a cut file in place of the old.
 #pragma once
 
-#include "Esperado.h"
+#include "engine/Esperado.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,11 +1,11 @@
 // The engine's and the diagram's costs: a calculation from the data form's texts beside its
 // yardstick (the conversions that any such calculation needs at least), the strength on the
 // tensioning day, the fit of the diagram and the cursor read-out.
-#include "Calculos.h"
-#include "DatosDiseno.h"
-#include "Defectos.h"
-#include "Diagrama.h"
 #include "Razones.h"
+#include "diagram/Diagrama.h"
+#include "engine/Calculos.h"
+#include "engine/DatosDiseno.h"
+#include "tests/soporte/Defectos.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // The batch's throughput: one row through the forms' path, and whole CSV texts through the
 // pipeline on one core and on all of them, in rows per second.
-#include "Disenos.h"
-#include "Fila.h"
-#include "Lote.h"
+#include "lote/Fila.h"
+#include "lote/Lote.h"
+#include "tests/soporte/Disenos.h"
 
 #include <benchmark/benchmark.h>
 #include <tbb/info.h>

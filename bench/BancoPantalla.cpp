@@ -1,11 +1,11 @@
 // The costs on screen, on the offscreen platform: Calculate until the diagram is painted, and one
 // mouse move over the diagram until both read-out captions and the marker are painted. Each
 // iteration ends when the toolkit has painted what the step left to repaint.
-#include "CalculoPretensado.h"
-#include "FrmDatos.h"
-#include "FrmPadre.h"
-#include "FrmResultados.h"
-#include "PicGrafico.h"
+#include "diagram/PicGrafico.h"
+#include "ui/CalculoPretensado.h"
+#include "ui/FrmDatos.h"
+#include "ui/FrmPadre.h"
+#include "ui/FrmResultados.h"
 
 #include <QApplication>
 #include <QLabel>

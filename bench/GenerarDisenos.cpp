@@ -1,5 +1,5 @@
 // Writes N generated designs as a CSV to standard output: generar_disenos N.
-#include "Disenos.h"
+#include "tests/soporte/Disenos.h"
 
 #include <charconv>
 #include <cstdio>

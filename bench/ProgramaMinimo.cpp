@@ -1,6 +1,6 @@
 // The yardstick of the program's start-up and memory: a bare multiple-document window with one
 // child form of ten labelled fields, that ends after its first frame by the program's own rule.
-#include "SalirAlPintar.h"
+#include "ui/SalirAlPintar.h"
 
 #include <QApplication>
 #include <QFormLayout>

@@ -10,4 +10,4 @@ set(PRETENSADO_ID "io.github.pretensado.pretensado")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/VersionPretensado.h.in
                ${PROJECT_BINARY_DIR}/generado/VersionPretensado.h @ONLY)
 add_library(pretensado_version INTERFACE)
-target_include_directories(pretensado_version INTERFACE ${PROJECT_BINARY_DIR}/generado)
+target_include_directories(pretensado_version INTERFACE ${PROJECT_BINARY_DIR})

@@ -1,9 +1,9 @@
 // The fit of the drawing scale and the seven segments of the design diagram, and the read-out.
 #include "Diagrama.h"
 
-#include "Aritmetica.h"
-#include "NumeroTexto.h"
-#include "Rectas.h"
+#include "engine/Aritmetica.h"
+#include "engine/NumeroTexto.h"
+#include "engine/Rectas.h"
 
 #include <cmath>
 #include <limits>

@@ -1,9 +1,9 @@
 // The fit of the drawing scale and the seven segments of the design diagram, as a pure function.
 #pragma once
 
-#include "Calculos.h"
 #include "Color.h"
-#include "Esperado.h"
+#include "engine/Calculos.h"
+#include "engine/Esperado.h"
 
 #include <array>
 #include <cstdint>

@@ -1,9 +1,9 @@
 // The drawing area: twips coordinates, clear, segments, clipping; it keeps its drawing.
 #include "PicGrafico.h"
 
-#include "NumeroTexto.h"
 #include "PintarSegmentos.h"
 #include "Twips.h"
+#include "engine/NumeroTexto.h"
 
 #include <QMouseEvent>
 #include <QPainter>

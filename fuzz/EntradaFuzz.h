@@ -2,7 +2,7 @@
 // lines.
 #pragma once
 
-#include "Defectos.h"
+#include "tests/soporte/Defectos.h"
 
 #include <string_view>
 #include <vector>

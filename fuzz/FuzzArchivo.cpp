@@ -2,8 +2,8 @@
 // back to bytes that read back to the same design, or a Spanish message that names the file. The
 // same bytes taken as texts either are refused at saving or save to bytes that open to the very
 // same texts.
-#include "ArchivoDiseno.h"
 #include "Comprobar.h"
+#include "archivo/ArchivoDiseno.h"
 
 #include <QByteArray>
 #include <QString>

@@ -7,14 +7,14 @@
 // then TxtM1, TxtMkfrec, Cmbfck, TxtDia, Txtvsup, Txtvinf, Txtcsup, Txtcinf, TxtInerc, Txte0, each
 // taking the form's default when the input has no such line; an optional last line is a text
 // typed over Txtfckj after the strength was computed.
-#include "Calculos.h"
 #include "Comprobar.h"
-#include "DatosDiseno.h"
-#include "Defectos.h"
-#include "Diagrama.h"
 #include "EntradaFuzz.h"
-#include "FormaNumero.h"
-#include "NumeroTexto.h"
+#include "diagram/Diagrama.h"
+#include "engine/Calculos.h"
+#include "engine/DatosDiseno.h"
+#include "engine/NumeroTexto.h"
+#include "tests/soporte/Defectos.h"
+#include "tests/soporte/FormaNumero.h"
 
 #include <algorithm>
 #include <array>

@@ -3,8 +3,8 @@
 // whose rows all have the header's cells, one row per input row; and blocks of one row give the
 // same output as blocks of a thousand.
 #include "Comprobar.h"
-#include "LectorCsv.h"
-#include "Lote.h"
+#include "lote/LectorCsv.h"
+#include "lote/Lote.h"
 
 #include <utf8.h>
 

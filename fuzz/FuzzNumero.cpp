@@ -4,10 +4,10 @@
 // invariant texts read back to the same texts; the display forms of any float and double bit
 // pattern keep their shape.
 #include "Comprobar.h"
-#include "FlotantesAmbiguos.h"
-#include "FormaNumero.h"
 #include "LecturaIndependiente.h"
-#include "NumeroTexto.h"
+#include "engine/NumeroTexto.h"
+#include "tests/soporte/FlotantesAmbiguos.h"
+#include "tests/soporte/FormaNumero.h"
 
 #include <bit>
 #include <cfloat>

@@ -9,15 +9,15 @@
 // Input: the lines of the calculation target (cement box, TxtM1, TxtMkfrec, Cmbfck, TxtDia,
 // Txtvsup, Txtvinf, Txtcsup, Txtcinf, TxtInerc, Txte0, then a text typed over Txtfckj), each taking
 // the form's default when missing.
-#include "Calculos.h"
-#include "CalculosCongelados.h"
 #include "Comprobar.h"
-#include "DatosDiseno.h"
-#include "Defectos.h"
-#include "Diagrama.h"
 #include "EntradaFuzz.h"
-#include "NumeroTexto.h"
-#include "TextosReferencia.h"
+#include "diagram/Diagrama.h"
+#include "engine/Calculos.h"
+#include "engine/DatosDiseno.h"
+#include "engine/NumeroTexto.h"
+#include "tests/soporte/CalculosCongelados.h"
+#include "tests/soporte/Defectos.h"
+#include "tests/soporte/TextosReferencia.h"
 
 #include <bit>
 #include <cfloat>

@@ -2,10 +2,10 @@
 // drawn, the design file and the time; everything the report needs, without the forms.
 #pragma once
 
-#include "ArchivoDiseno.h"
-#include "Calculos.h"
-#include "DatosDiseno.h"
-#include "Diagrama.h"
+#include "archivo/ArchivoDiseno.h"
+#include "diagram/Diagrama.h"
+#include "engine/Calculos.h"
+#include "engine/DatosDiseno.h"
 
 #include <QDateTime>
 #include <QSizeF>

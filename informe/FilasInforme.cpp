@@ -1,7 +1,7 @@
 // The named rows of a report, shared by the page and the clipboard text.
 #include "FilasInforme.h"
 
-#include "NumeroTexto.h"
+#include "engine/NumeroTexto.h"
 
 #include <string>
 

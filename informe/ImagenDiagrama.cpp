@@ -1,11 +1,11 @@
 // The diagram as a picture: an image at a device pixel ratio and SVG.
 #include "ImagenDiagrama.h"
 
-#include "ColorQt.h"
-#include "EscribirArchivo.h"
-#include "Leyenda.h"
-#include "PintarSegmentos.h"
-#include "Twips.h"
+#include "archivo/EscribirArchivo.h"
+#include "diagram/ColorQt.h"
+#include "diagram/Leyenda.h"
+#include "diagram/PintarSegmentos.h"
+#include "diagram/Twips.h"
 
 #include <QBuffer>
 #include <QFileInfo>

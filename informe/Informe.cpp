@@ -1,16 +1,16 @@
 // The report page: heading, data, results and diagram, for the PDF file and the printer.
 #include "Informe.h"
 
-#include "ColorQt.h"
-#include "EscribirArchivo.h"
 #include "FilasInforme.h"
 #include "ImagenDiagrama.h"
-#include "Leyenda.h"
 #include "NotaCalculo.h"
-#include "NumeroTexto.h"
-#include "PintarSegmentos.h"
-#include "Rectas.h"
-#include "VersionPretensado.h"
+#include "archivo/EscribirArchivo.h"
+#include "diagram/ColorQt.h"
+#include "diagram/Leyenda.h"
+#include "diagram/PintarSegmentos.h"
+#include "engine/NumeroTexto.h"
+#include "engine/Rectas.h"
+#include "generado/VersionPretensado.h"
 
 #include <QBuffer>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "DatosInforme.h"
-#include "Esperado.h"
+#include "engine/Esperado.h"
 
 #include <QString>
 #include <optional>

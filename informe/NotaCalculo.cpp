@@ -1,9 +1,9 @@
 // The sentences that make the report a calculation note.
 #include "NotaCalculo.h"
 
-#include "Calculos.h"
-#include "NumeroTexto.h"
 #include "RectasInforme.h"
+#include "engine/Calculos.h"
+#include "engine/NumeroTexto.h"
 
 namespace pretensado {
 

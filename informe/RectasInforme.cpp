@@ -1,8 +1,8 @@
 // The four stress-limit lines written out with their values.
 #include "RectasInforme.h"
 
-#include "NumeroTexto.h"
-#include "Rectas.h"
+#include "engine/NumeroTexto.h"
+#include "engine/Rectas.h"
 
 namespace pretensado {
 

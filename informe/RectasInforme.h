@@ -2,8 +2,8 @@
 // ("P·e ≤ 0,199·P + 818,18"): plain text from the design record, no drawing.
 #pragma once
 
-#include "DatosDiseno.h"
-#include "Esperado.h"
+#include "engine/DatosDiseno.h"
+#include "engine/Esperado.h"
 
 #include <array>
 #include <string>

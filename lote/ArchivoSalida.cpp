@@ -2,7 +2,7 @@
 // place, and its removal by SIGINT and SIGTERM.
 #include "ArchivoSalida.h"
 
-#include "CausaSistema.h"
+#include "engine/CausaSistema.h"
 
 #include <atomic>
 #include <cerrno>

@@ -2,7 +2,7 @@
 // write, and the output file, written apart and put in place only when complete.
 #pragma once
 
-#include "Esperado.h"
+#include "engine/Esperado.h"
 
 #include <cstddef>
 #include <optional>

@@ -2,9 +2,9 @@
 // their defaults, the report of what each column feeds, and the reading of the cement box's cell.
 #pragma once
 
-#include "Calculos.h"
-#include "Entradas.h"
-#include "Esperado.h"
+#include "engine/Calculos.h"
+#include "engine/Entradas.h"
+#include "engine/Esperado.h"
 
 #include <array>
 #include <cstddef>

@@ -2,8 +2,8 @@
 // the design record and the results, text for text.
 #pragma once
 
-#include "Calculos.h"
 #include "Columnas.h"
+#include "engine/Calculos.h"
 
 #include <array>
 #include <string>

@@ -2,7 +2,7 @@
 // rows handed out in blocks of about a given number, each row with the line where it begins.
 #pragma once
 
-#include "Esperado.h"
+#include "engine/Esperado.h"
 
 #include <csv.h>
 

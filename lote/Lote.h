@@ -3,8 +3,8 @@
 #pragma once
 
 #include "Columnas.h"
-#include "Esperado.h"
 #include "LectorCsv.h"
+#include "engine/Esperado.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,7 +3,7 @@
 
 #include "Columnas.h"
 #include "Lote.h"
-#include "VersionPretensado.h"
+#include "generado/VersionPretensado.h"
 
 #include <CLI/CLI.hpp>
 

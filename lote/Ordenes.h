@@ -2,7 +2,7 @@
 // the version, and every error said in Spanish.
 #pragma once
 
-#include "Esperado.h"
+#include "engine/Esperado.h"
 
 #include <optional>
 #include <string>

@@ -2,9 +2,9 @@
 #include "Programa.h"
 
 #include "ArchivoSalida.h"
-#include "CausaSistema.h"
 #include "Lote.h"
 #include "Progreso.h"
+#include "engine/CausaSistema.h"
 
 #include <filesystem>
 #include <fstream>

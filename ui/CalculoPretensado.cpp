@@ -4,9 +4,9 @@
 #include "FrmDatos.h"
 #include "FrmResultados.h"
 #include "Mensajes.h"
-#include "PicGrafico.h"
 #include "Texto.h"
 #include "Ventanas.h"
+#include "diagram/PicGrafico.h"
 
 #include <QMdiArea>
 #include <QScopeGuard>

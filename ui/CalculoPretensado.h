@@ -2,10 +2,10 @@
 // the result record and the drawing scale for the whole run of the program.
 #pragma once
 
-#include "Calculos.h"
-#include "DatosDiseno.h"
-#include "Diagrama.h"
-#include "Esperado.h"
+#include "diagram/Diagrama.h"
+#include "engine/Calculos.h"
+#include "engine/DatosDiseno.h"
+#include "engine/Esperado.h"
 
 #include <QObject>
 #include <memory>

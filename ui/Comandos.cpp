@@ -7,7 +7,7 @@
 #include "FrmResultados.h"
 #include "FrmSeccion.h"
 #include "Mensajes.h"
-#include "VersionPretensado.h"
+#include "generado/VersionPretensado.h"
 
 #include <QAction>
 #include <QComboBox>

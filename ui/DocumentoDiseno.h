@@ -2,8 +2,8 @@
 // window's title with its mark, opening, saving, and the question before unsaved changes go.
 #pragma once
 
-#include "CambiosDiseno.h"
 #include "OrdenesVentana.h"
+#include "archivo/CambiosDiseno.h"
 
 #include <QObject>
 #include <QString>

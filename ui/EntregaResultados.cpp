@@ -6,13 +6,13 @@
 #include "DocumentoDiseno.h"
 #include "FrmDatos.h"
 #include "FrmResultados.h"
-#include "ImagenDiagrama.h"
-#include "Informe.h"
 #include "Mensajes.h"
-#include "PicGrafico.h"
 #include "Texto.h"
-#include "TextoResultados.h"
-#include "Twips.h"
+#include "diagram/PicGrafico.h"
+#include "diagram/Twips.h"
+#include "informe/ImagenDiagrama.h"
+#include "informe/Informe.h"
+#include "informe/TextoResultados.h"
 
 #include <QApplication>
 #include <QClipboard>

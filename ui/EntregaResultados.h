@@ -2,7 +2,7 @@
 // the diagram as a picture, never for results that are not those of the entries.
 #pragma once
 
-#include "DatosInforme.h"
+#include "informe/DatosInforme.h"
 
 #include <QObject>
 #include <QString>

@@ -1,8 +1,8 @@
 // The child forms' layout scale, measured on their tables before any control exists.
 #include "Escala.h"
 
-#include "Twips.h"
-#include "controles/CasillaMultilinea.h"
+#include "diagram/Twips.h"
+#include "ui/controles/CasillaMultilinea.h"
 
 #include <QApplication>
 #include <QFontMetrics>

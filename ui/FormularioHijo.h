@@ -2,7 +2,7 @@
 // keep the focus on the control where the user left it.
 #pragma once
 
-#include "controles/InteriorFormulario.h"
+#include "ui/controles/InteriorFormulario.h"
 
 #include <QMdiSubWindow>
 

@@ -1,12 +1,12 @@
 // The data form's controls as designed, and its events.
 #include "FrmDatos.h"
 
-#include "Aritmetica.h"
-#include "AvisoMiles.h"
-#include "Calculos.h"
 #include "Mensajes.h"
 #include "Texto.h"
-#include "controles/BotonPorOmision.h"
+#include "engine/Aritmetica.h"
+#include "engine/AvisoMiles.h"
+#include "engine/Calculos.h"
+#include "ui/controles/BotonPorOmision.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,15 +1,15 @@
 // The data form: the moments, the concrete and the section, and the button that calculates.
 #pragma once
 
-#include "ArchivoDiseno.h"
-#include "Calculos.h"
-#include "DatosDiseno.h"
-#include "Esperado.h"
 #include "FormularioHijo.h"
-#include "Seccion.h"
 #include "TablaControles.h"
-#include "controles/CampoTexto.h"
-#include "controles/CasillaMultilinea.h"
+#include "archivo/ArchivoDiseno.h"
+#include "engine/Calculos.h"
+#include "engine/DatosDiseno.h"
+#include "engine/Esperado.h"
+#include "engine/Seccion.h"
+#include "ui/controles/CampoTexto.h"
+#include "ui/controles/CasillaMultilinea.h"
 
 #include <optional>
 #include <span>

@@ -9,8 +9,8 @@
 #include "FrmDatos.h"
 #include "FrmResultados.h"
 #include "Icono.h"
-#include "Twips.h"
 #include "Ventanas.h"
+#include "diagram/Twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -2,8 +2,8 @@
 #include "FrmProyecto.h"
 
 #include "TablaControles.h"
-#include "Twips.h"
-#include "controles/InteriorFormulario.h"
+#include "diagram/Twips.h"
+#include "ui/controles/InteriorFormulario.h"
 
 #include <QLineEdit>
 #include <QPushButton>

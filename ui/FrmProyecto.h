@@ -2,7 +2,7 @@
 // checker and revision), for the report's heading and the design file.
 #pragma once
 
-#include "ArchivoDiseno.h"
+#include "archivo/ArchivoDiseno.h"
 
 #include <QDialog>
 

@@ -1,11 +1,11 @@
 // The results form's controls as designed.
 #include "FrmResultados.h"
 
-#include "Leyenda.h"
-#include "PicGrafico.h"
 #include "TablaControles.h"
 #include "Texto.h"
-#include "Twips.h"
+#include "diagram/Leyenda.h"
+#include "diagram/PicGrafico.h"
+#include "diagram/Twips.h"
 
 #include <QLabel>
 #include <QLineEdit>

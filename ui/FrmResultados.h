@@ -2,10 +2,10 @@
 // legend, and the buttons Back and Exit.
 #pragma once
 
-#include "Calculos.h"
-#include "Diagrama.h"
 #include "FormularioHijo.h"
 #include "TablaControles.h"
+#include "diagram/Diagrama.h"
+#include "engine/Calculos.h"
 
 #include <span>
 

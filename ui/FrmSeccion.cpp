@@ -2,9 +2,9 @@
 #include "FrmSeccion.h"
 
 #include "FrmDatos.h"
-#include "NumeroTexto.h"
 #include "Texto.h"
-#include "controles/CampoTexto.h"
+#include "engine/NumeroTexto.h"
+#include "ui/controles/CampoTexto.h"
 
 #include <QApplication>
 #include <QComboBox>

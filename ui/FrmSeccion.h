@@ -2,7 +2,7 @@
 // drawn to scale with its properties; Aceptar fills the data form's geometry fields.
 #pragma once
 
-#include "Seccion.h"
+#include "engine/Seccion.h"
 
 #include <QDialog>
 #include <optional>

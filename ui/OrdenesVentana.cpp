@@ -1,7 +1,7 @@
 // The window program's command line.
 #include "OrdenesVentana.h"
 
-#include "VersionPretensado.h"
+#include "generado/VersionPretensado.h"
 
 #include <string_view>
 

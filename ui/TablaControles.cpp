@@ -1,13 +1,13 @@
 // The creation of a form's controls and strokes from its table, and the focus order.
 #include "TablaControles.h"
 
-#include "PicGrafico.h"
 #include "Ventanas.h"
-#include "controles/CampoTexto.h"
-#include "controles/CasillaMultilinea.h"
-#include "controles/InteriorFormulario.h"
-#include "controles/Linea.h"
-#include "controles/RotuloLectura.h"
+#include "diagram/PicGrafico.h"
+#include "ui/controles/CampoTexto.h"
+#include "ui/controles/CasillaMultilinea.h"
+#include "ui/controles/InteriorFormulario.h"
+#include "ui/controles/Linea.h"
+#include "ui/controles/RotuloLectura.h"
 
 #include <QComboBox>
 #include <QGroupBox>

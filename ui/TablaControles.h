@@ -2,7 +2,7 @@
 // and labels, the lookup of a control by its name and the focus order.
 #pragma once
 
-#include "Color.h"
+#include "diagram/Color.h"
 
 #include <QPointF>
 #include <QString>

@@ -1,7 +1,7 @@
 // Twips placement of windows and controls.
 #include "Ventanas.h"
 
-#include "Twips.h"
+#include "diagram/Twips.h"
 
 #include <QMdiSubWindow>
 #include <QWidget>

@@ -9,15 +9,15 @@
 //
 // PRETENSADO_SEMILLA overrides the seed and PRETENSADO_EVENTOS the number of events; the seed is
 // printed, so a failure can be replayed.
-#include "CalculoPretensado.h"
-#include "Defectos.h"
-#include "FormaNumero.h"
-#include "FrmDatos.h"
-#include "FrmPadre.h"
-#include "FrmResultados.h"
-#include "Mensajes.h"
-#include "MensajesPrueba.h"
-#include "NumeroTexto.h"
+#include "engine/NumeroTexto.h"
+#include "tests/soporte/Defectos.h"
+#include "tests/soporte/FormaNumero.h"
+#include "tests/soporte/qt/MensajesPrueba.h"
+#include "ui/CalculoPretensado.h"
+#include "ui/FrmDatos.h"
+#include "ui/FrmPadre.h"
+#include "ui/FrmResultados.h"
+#include "ui/Mensajes.h"
 
 #include <QAbstractButton>
 #include <QApplication>

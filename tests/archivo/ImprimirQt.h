@@ -1,8 +1,8 @@
 // Readable failure output for Qt strings and design texts in GoogleTest.
 #pragma once
 
-#include "ArchivoDiseno.h"
-#include "DisenoPorDefecto.h"
+#include "archivo/ArchivoDiseno.h"
+#include "tests/soporte/qt/DisenoPorDefecto.h"
 
 #include <QString>
 #include <ostream>

@@ -1,8 +1,8 @@
 // Design files: round trips of odd texts, every kind of bad file with its message, and writes
 // that fail without touching what was there.
-#include "ArchivoDiseno.h"
 #include "ImprimirQt.h"
-#include "SinPrivilegios.h"
+#include "archivo/ArchivoDiseno.h"
+#include "tests/soporte/SinPrivilegios.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // The save question and the window's title follow the design's file and its changes.
-#include "CambiosDiseno.h"
 #include "ImprimirQt.h"
+#include "archivo/CambiosDiseno.h"
 
 #include <functional>
 #include <gtest/gtest.h>

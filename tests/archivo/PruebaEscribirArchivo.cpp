@@ -1,9 +1,9 @@
 // The one whole-file write of every writer: through symbolic links it replaces the target and
 // keeps the link, it keeps the permission bits of the file it replaces, and its failures name
 // the file and the cause; a read-only file is not replaced.
-#include "EscribirArchivo.h"
 #include "ImprimirQt.h"
-#include "SinPrivilegios.h"
+#include "archivo/EscribirArchivo.h"
+#include "tests/soporte/SinPrivilegios.h"
 
 #include <QDir>
 #include <QFile>

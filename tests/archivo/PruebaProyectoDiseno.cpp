@@ -1,8 +1,8 @@
 // The project's texts in a design file: optional keys that travel with the design, absent as
 // empty, written only when not empty, refused like an entry when they are not texts.
-#include "ArchivoDiseno.h"
-#include "DisenoPorDefecto.h"
 #include "ImprimirQt.h"
+#include "archivo/ArchivoDiseno.h"
+#include "tests/soporte/qt/DisenoPorDefecto.h"
 
 #include <QFile>
 #include <QJsonDocument>

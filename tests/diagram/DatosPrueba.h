@@ -1,9 +1,9 @@
 // Design records for the diagram tests: the results of a record, and a record of simple lines.
 #pragma once
 
-#include "Calculos.h"
-#include "DatosDiseno.h"
-#include "Defectos.h"
+#include "engine/Calculos.h"
+#include "engine/DatosDiseno.h"
+#include "tests/soporte/Defectos.h"
 
 #include <stdexcept>
 

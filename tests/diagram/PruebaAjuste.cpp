@@ -1,8 +1,8 @@
 // The fit of the diagram to its area: the two cases of each fit, the rounding of the vertical
 // offset, the seven segments and the failures.
 #include "DatosPrueba.h"
-#include "Diagrama.h"
-#include "Rectas.h"
+#include "diagram/Diagrama.h"
+#include "engine/Rectas.h"
 
 #include <gtest/gtest.h>
 

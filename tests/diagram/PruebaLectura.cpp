@@ -1,6 +1,6 @@
 // The cursor read-out: the force under the cursor and its moment on the eccentricity line.
 #include "DatosPrueba.h"
-#include "Diagrama.h"
+#include "diagram/Diagrama.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The drawing area over the real widget: what it shows for the default diagram, at device pixel
 // ratios 1 and 2, that it keeps its drawing, and the mouse position in twips.
 #include "DatosPrueba.h"
-#include "PicGrafico.h"
-#include "Twips.h"
+#include "diagram/PicGrafico.h"
+#include "diagram/Twips.h"
 
 #include <QImage>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 // The thousands warning of the moments: which texts get it, and what it says.
-#include "AvisoMiles.h"
-#include "NumeroTexto.h"
+#include "engine/AvisoMiles.h"
+#include "engine/NumeroTexto.h"
 
 #include <gtest/gtest.h>
 

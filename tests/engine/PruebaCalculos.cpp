@@ -1,6 +1,6 @@
 // The vertices, the range at the largest eccentricity and the eight result texts.
-#include "Calculos.h"
-#include "Defectos.h"
+#include "engine/Calculos.h"
+#include "tests/soporte/Defectos.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Reading the design record from the data form's texts.
-#include "DatosDiseno.h"
-#include "Defectos.h"
+#include "engine/DatosDiseno.h"
+#include "tests/soporte/Defectos.h"
 
 #include <gtest/gtest.h>
 

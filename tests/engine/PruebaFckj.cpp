@@ -1,5 +1,5 @@
 // The strength on the tensioning day.
-#include "Calculos.h"
+#include "engine/Calculos.h"
 
 #include <gtest/gtest.h>
 

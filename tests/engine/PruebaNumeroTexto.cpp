@@ -1,5 +1,5 @@
 // Number entry, rounding and the two number forms.
-#include "NumeroTexto.h"
+#include "engine/NumeroTexto.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The four stress-limit lines.
-#include "Defectos.h"
-#include "Rectas.h"
+#include "engine/Rectas.h"
+#include "tests/soporte/Defectos.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The section from its geometry: closed forms, orientation and start, refusals, kinds, texts and
 // the standard girders against their published properties.
-#include "Seccion.h"
+#include "engine/Seccion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The tensioning type's factors on the force and the user's own, through the whole calculation.
-#include "Calculos.h"
-#include "Defectos.h"
+#include "engine/Calculos.h"
+#include "tests/soporte/Defectos.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Every finite float: its display text, read back by the number entry, shows the same text again,
 // except for the few bit patterns pinned in FlotantesAmbiguos.h, which must differ exactly so.
-#include "FlotantesAmbiguos.h"
-#include "NumeroTexto.h"
+#include "engine/NumeroTexto.h"
+#include "tests/soporte/FlotantesAmbiguos.h"
 
 #include <gtest/gtest.h>
 

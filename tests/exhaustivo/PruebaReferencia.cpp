@@ -6,8 +6,8 @@
 // number. So over a run of neighbouring floats for which the faster routine gives one text, the
 // reference gives that same text throughout as soon as it gives it at both ends of the run; the
 // reference is computed there only, and over the whole run whenever an end differs.
-#include "NumeroTexto.h"
-#include "TextosReferencia.h"
+#include "engine/NumeroTexto.h"
+#include "tests/soporte/TextosReferencia.h"
 
 #include <gtest/gtest.h>
 

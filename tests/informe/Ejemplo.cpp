@@ -1,9 +1,9 @@
 // Writes the report of the data form's defaults, with a project filled in, as a PDF file and, when
 // asked, the diagram as pictures (.png at ratio 2, .svg), for the README and for looking at them.
 // The README's page: ejemplo_informe informe.pdf, then pdftoppm -r 100 -png -singlefile.
-#include "ImagenDiagrama.h"
-#include "Informe.h"
 #include "InformePrueba.h"
+#include "informe/ImagenDiagrama.h"
+#include "informe/Informe.h"
 
 #include <QGuiApplication>
 #include <cstdio>

@@ -2,10 +2,10 @@
 // fixture of the report tests and of the README's picture.
 #pragma once
 
-#include "Calculos.h"
-#include "DatosInforme.h"
-#include "Defectos.h"
-#include "Diagrama.h"
+#include "diagram/Diagrama.h"
+#include "engine/Calculos.h"
+#include "informe/DatosInforme.h"
+#include "tests/soporte/Defectos.h"
 
 #include <QDate>
 #include <QTime>

@@ -1,12 +1,12 @@
 // Every writer (design, report PDF, diagram PNG and SVG) on a small tmpfs that is full or
 // nearly full: the failure comes back with the file's name and the cause, the old file stays
 // byte for byte and no temporary file is left.
-#include "ArchivoDiseno.h"
-#include "DiscoPequeno.h"
-#include "DisenoPorDefecto.h"
-#include "ImagenDiagrama.h"
-#include "Informe.h"
 #include "InformePrueba.h"
+#include "archivo/ArchivoDiseno.h"
+#include "informe/ImagenDiagrama.h"
+#include "informe/Informe.h"
+#include "tests/soporte/DiscoPequeno.h"
+#include "tests/soporte/qt/DisenoPorDefecto.h"
 
 #include <QDir>
 #include <QFile>

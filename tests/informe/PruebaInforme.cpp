@@ -1,16 +1,16 @@
 // The report of the defaults read back from its PDF (text and picture), printing to a PDF
 // printer against the export, the clipboard's text, the diagram as image and SVG, and the
 // failures of each.
-#include "ColorQt.h"
-#include "ImagenDiagrama.h"
-#include "Informe.h"
 #include "InformePrueba.h"
-#include "Leyenda.h"
-#include "PicGrafico.h"
-#include "PortapapelesPorDefecto.h"
-#include "TextoResultados.h"
-#include "Twips.h"
-#include "VersionPretensado.h"
+#include "diagram/ColorQt.h"
+#include "diagram/Leyenda.h"
+#include "diagram/PicGrafico.h"
+#include "diagram/Twips.h"
+#include "generado/VersionPretensado.h"
+#include "informe/ImagenDiagrama.h"
+#include "informe/Informe.h"
+#include "informe/TextoResultados.h"
+#include "tests/soporte/PortapapelesPorDefecto.h"
 
 #include <QFile>
 #include <QImage>

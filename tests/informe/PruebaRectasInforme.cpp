@@ -1,7 +1,7 @@
 // The lines written out with their values: the text of each sign and rounding, and the four
 // lines of the data form's defaults.
-#include "Defectos.h"
-#include "RectasInforme.h"
+#include "informe/RectasInforme.h"
+#include "tests/soporte/Defectos.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // with line breaks, each row from its number alone.
 #pragma once
 
-#include "Disenos.h"
+#include "tests/soporte/Disenos.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 // Odd files through the whole batch: each gives its exact output and status, whatever the block
 // size and the number of threads.
-#include "Lote.h"
+#include "lote/Lote.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The header's names, the cement box's cell and the columns of the output.
-#include "Columnas.h"
+#include "lote/Columnas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // One design through the data form's path: the strength, the day as it ends, the warning, the
 // results or the first message.
-#include "Fila.h"
+#include "lote/Fila.h"
 
 #include <gtest/gtest.h>
 

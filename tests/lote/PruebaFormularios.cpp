@@ -1,14 +1,14 @@
 // The same designs through the batch and through the real forms, typed into the data form by
 // its controls' names: the same strength, day, warning, results and first message, text for text.
-#include "CalculoPretensado.h"
-#include "Calculos.h"
-#include "Disenos.h"
-#include "FrmDatos.h"
-#include "FrmPadre.h"
-#include "FrmResultados.h"
-#include "LectorCsv.h"
-#include "Lote.h"
-#include "MensajesPrueba.h"
+#include "engine/Calculos.h"
+#include "lote/LectorCsv.h"
+#include "lote/Lote.h"
+#include "tests/soporte/Disenos.h"
+#include "tests/soporte/qt/MensajesPrueba.h"
+#include "ui/CalculoPretensado.h"
+#include "ui/FrmDatos.h"
+#include "ui/FrmPadre.h"
+#include "ui/FrmResultados.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 // The batch program whole: the same output with one thread and with eight, the writer's order
 // with blocks held back, files written whole or not at all, and the summary on standard error.
 #include "Catalogo.h"
-#include "Lote.h"
-#include "Programa.h"
+#include "lote/Lote.h"
+#include "lote/Programa.h"
 
 #include <gtest/gtest.h>
 #include <tbb/info.h>

@@ -1,5 +1,5 @@
 // The command line: options, help and version, and every error in Spanish.
-#include "Ordenes.h"
+#include "lote/Ordenes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Where the batch's output goes: each kind of target given as -o, a read that stops halfway, a full
 // disk, two runs at once, SIGINT or SIGTERM in the middle and more threads than cores. The last
 // three start the program itself.
-#include "ArchivoSalida.h"
 #include "Catalogo.h"
-#include "Lote.h"
-#include "Programa.h"
+#include "lote/ArchivoSalida.h"
+#include "lote/Lote.h"
+#include "lote/Programa.h"
 
 #include <gtest/gtest.h>
 

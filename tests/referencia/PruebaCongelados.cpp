@@ -1,7 +1,7 @@
 // The calculation against its frozen records (tests/soporte/datos/calculos.tsv): for each stored
 // design, the strength on the tensioning day, the warning, the failure and its control, the eight
 // result texts and the cursor read-out are the texts stored with it.
-#include "CalculosCongelados.h"
+#include "tests/soporte/CalculosCongelados.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The faster rounded texts against the reference, as the program first wrote them: doubles of
 // every kind (the floats are all checked by the exhaustive test; the calculation's texts by its
 // frozen records).
-#include "Disenos.h"
-#include "NumeroTexto.h"
-#include "TextosReferencia.h"
+#include "engine/NumeroTexto.h"
+#include "tests/soporte/Disenos.h"
+#include "tests/soporte/TextosReferencia.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 // purpose.
 #pragma once
 
-#include "Calculos.h"
-#include "DatosDiseno.h"
 #include "Defectos.h"
-#include "Diagrama.h"
-#include "Esperado.h"
+#include "diagram/Diagrama.h"
+#include "engine/Calculos.h"
+#include "engine/DatosDiseno.h"
+#include "engine/Esperado.h"
 
 #include <filesystem>
 #include <string>

@@ -2,7 +2,7 @@
 // fixture of the engine and diagram tests and the defaults of the calculation fuzz targets.
 #pragma once
 
-#include "DatosDiseno.h"
+#include "engine/DatosDiseno.h"
 
 #include <stdexcept>
 

@@ -2,7 +2,7 @@
 // entry reads them back.
 #pragma once
 
-#include "NumeroTexto.h"
+#include "engine/NumeroTexto.h"
 
 #include <cfloat>
 #include <cmath>

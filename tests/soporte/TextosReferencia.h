@@ -4,7 +4,7 @@
 // shown value through its text.
 #pragma once
 
-#include "NumeroTexto.h"
+#include "engine/NumeroTexto.h"
 
 #include <optional>
 #include <string>

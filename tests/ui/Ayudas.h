@@ -2,14 +2,14 @@
 // by object name, and geometry in twips.
 #pragma once
 
-#include "CalculoPretensado.h"
 #include "DialogosPrueba.h"
-#include "FrmDatos.h"
-#include "FrmPadre.h"
-#include "FrmResultados.h"
-#include "MensajesPrueba.h"
-#include "NumeroTexto.h"
-#include "Twips.h"
+#include "diagram/Twips.h"
+#include "engine/NumeroTexto.h"
+#include "tests/soporte/qt/MensajesPrueba.h"
+#include "ui/CalculoPretensado.h"
+#include "ui/FrmDatos.h"
+#include "ui/FrmPadre.h"
+#include "ui/FrmResultados.h"
 
 #include <QLineEdit>
 #include <QRectF>

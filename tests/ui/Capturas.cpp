@@ -1,10 +1,10 @@
 // Takes the README's pictures of the two forms from the program as built: run it on a real
 // display (for example under Xvfb with the xcb platform) with the two output files.
-#include "CalculoPretensado.h"
-#include "FrmDatos.h"
-#include "FrmPadre.h"
-#include "FrmResultados.h"
-#include "PicGrafico.h"
+#include "diagram/PicGrafico.h"
+#include "ui/CalculoPretensado.h"
+#include "ui/FrmDatos.h"
+#include "ui/FrmPadre.h"
+#include "ui/FrmResultados.h"
 
 #include <QApplication>
 #include <QPushButton>

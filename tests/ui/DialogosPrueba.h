@@ -1,7 +1,7 @@
 // A file-dialog seam for the tests: records every dialog and answers with the names it is given.
 #pragma once
 
-#include "Dialogos.h"
+#include "ui/Dialogos.h"
 
 #include <QPrinter>
 

@@ -1,8 +1,8 @@
 // The calculation run: results and drawing, Back and Calculate again, failures, the read-out.
 #include "Ayudas.h"
 
-#include "Diagrama.h"
-#include "PicGrafico.h"
+#include "diagram/Diagrama.h"
+#include "diagram/PicGrafico.h"
 
 #include <QApplication>
 #include <QComboBox>

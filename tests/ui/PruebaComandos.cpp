@@ -2,9 +2,9 @@
 // forms' context menus that list them, and the help box.
 #include "Ayudas.h"
 
-#include "Comandos.h"
 #include "Modales.h"
-#include "PicGrafico.h"
+#include "diagram/PicGrafico.h"
+#include "ui/Comandos.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,10 +34,9 @@ QStringList Entradas(const QMenu& menu) {
     return entradas;
 }
 
-const QStringList MenuDiseno = {"&Nuevo diseño|Ctrl+N", "&Abrir diseño…|Ctrl+O",
-                                "&Guardar diseño|Ctrl+S", "Guardar diseño &como…|Ctrl+Shift+S",
-                                "Datos del &proyecto…|Ctrl+I",
-                                "A&yuda|F1"};
+const QStringList MenuDiseno = {"&Nuevo diseño|Ctrl+N",        "&Abrir diseño…|Ctrl+O",
+                                "&Guardar diseño|Ctrl+S",      "Guardar diseño &como…|Ctrl+Shift+S",
+                                "Datos del &proyecto…|Ctrl+I", "A&yuda|F1"};
 const QStringList MenuResultados = {"&Exportar informe PDF…|Ctrl+E", "&Imprimir…|Ctrl+P",
                                     "Copiar &resultados|Ctrl+Shift+C", "Copiar &diagrama|",
                                     "Guardar diagrama co&mo…|"};

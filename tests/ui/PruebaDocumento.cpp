@@ -3,12 +3,12 @@
 // design named on the command line; the real file dialogs and the real question.
 #include "Ayudas.h"
 
-#include "ArchivoDiseno.h"
-#include "DiscoPequeno.h"
-#include "DisenoPorDefecto.h"
-#include "DocumentoDiseno.h"
 #include "Modales.h"
-#include "SinPrivilegios.h"
+#include "archivo/ArchivoDiseno.h"
+#include "tests/soporte/DiscoPequeno.h"
+#include "tests/soporte/SinPrivilegios.h"
+#include "tests/soporte/qt/DisenoPorDefecto.h"
+#include "ui/DocumentoDiseno.h"
 
 #include <QApplication>
 #include <QCheckBox>

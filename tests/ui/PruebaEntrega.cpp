@@ -2,16 +2,16 @@
 // the diagram on the clipboard, the diagram in a file; none of it without a complete calculation
 // of the entries on screen.
 #include "Ayudas.h"
-#include "PortapapelesPorDefecto.h"
+#include "tests/soporte/PortapapelesPorDefecto.h"
 
-#include "ArchivoDiseno.h"
-#include "DiscoPequeno.h"
-#include "DocumentoDiseno.h"
-#include "EntregaResultados.h"
-#include "ImagenDiagrama.h"
 #include "Modales.h"
-#include "PicGrafico.h"
-#include "Twips.h"
+#include "archivo/ArchivoDiseno.h"
+#include "diagram/PicGrafico.h"
+#include "diagram/Twips.h"
+#include "informe/ImagenDiagrama.h"
+#include "tests/soporte/DiscoPequeno.h"
+#include "ui/DocumentoDiseno.h"
+#include "ui/EntregaResultados.h"
 
 #include <QAction>
 #include <QApplication>
@@ -177,12 +177,12 @@ void PruebaEntrega::menuDeLosResultados() {
     QContextMenuEvent evento(QContextMenuEvent::Mouse, QPoint(2, 2),
                              fondo->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(fondo, &evento);
-    QCOMPARE(entradas, (QStringList{"&Nuevo diseño|Ctrl+N", "&Abrir diseño…|Ctrl+O",
-                                    "&Guardar diseño|Ctrl+S", "Guardar diseño &como…|Ctrl+Shift+S",
-                                    "Datos del &proyecto…|Ctrl+I", "A&yuda|F1", "—",
-                                    "&Exportar informe PDF…|Ctrl+E", "&Imprimir…|Ctrl+P",
-                                    "Copiar &resultados|Ctrl+Shift+C", "Copiar &diagrama|",
-                                    "Guardar diagrama co&mo…|"}));
+    QCOMPARE(entradas,
+             (QStringList{"&Nuevo diseño|Ctrl+N", "&Abrir diseño…|Ctrl+O", "&Guardar diseño|Ctrl+S",
+                          "Guardar diseño &como…|Ctrl+Shift+S", "Datos del &proyecto…|Ctrl+I",
+                          "A&yuda|F1", "—", "&Exportar informe PDF…|Ctrl+E", "&Imprimir…|Ctrl+P",
+                          "Copiar &resultados|Ctrl+Shift+C", "Copiar &diagrama|",
+                          "Guardar diagrama co&mo…|"}));
 }
 
 void PruebaEntrega::soloDesdeLosResultados() {

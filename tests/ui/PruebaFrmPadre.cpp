@@ -1,8 +1,8 @@
 // The main window: its start-up placement, the placement of the two forms, Exit and closing.
 #include "Ayudas.h"
 
-#include "Escala.h"
 #include "Modales.h"
+#include "ui/Escala.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,9 +1,9 @@
 // The results form: its controls and strokes as designed, the corner rule and the focus order.
 #include "Ayudas.h"
 
-#include "PicGrafico.h"
-#include "Ventanas.h"
-#include "controles/Linea.h"
+#include "diagram/PicGrafico.h"
+#include "ui/Ventanas.h"
+#include "ui/controles/Linea.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -3,7 +3,7 @@
 // and the table of vertices.
 #include "Ayudas.h"
 
-#include "FrmSeccion.h"
+#include "ui/FrmSeccion.h"
 
 #include <QAction>
 #include <QApplication>

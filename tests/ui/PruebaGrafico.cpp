@@ -2,7 +2,7 @@
 // so that the read-out matches it; the marker on the eccentricity line.
 #include "Ayudas.h"
 
-#include "PicGrafico.h"
+#include "diagram/PicGrafico.h"
 
 #include <QEvent>
 #include <QLabel>

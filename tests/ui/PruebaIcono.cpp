@@ -1,6 +1,6 @@
 // The program's icon read size by size gives the same pixels as the icon with every picture read
 // at once, at each size, mode and device pixel ratio that a window or a title bar asks for.
-#include "Icono.h"
+#include "ui/Icono.h"
 
 #include <QApplication>
 #include <QImage>

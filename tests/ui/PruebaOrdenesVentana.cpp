@@ -1,7 +1,7 @@
 // The window program's command line: the design it opens, and the help, the version and the
 // errors, which the real program gives without a display.
-#include "OrdenesVentana.h"
-#include "VersionPretensado.h"
+#include "generado/VersionPretensado.h"
+#include "ui/OrdenesVentana.h"
 
 #include <gtest/gtest.h>
 

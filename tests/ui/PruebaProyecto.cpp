@@ -4,9 +4,9 @@
 #include "Ayudas.h"
 #include "Modales.h"
 
-#include "DocumentoDiseno.h"
-#include "EntregaResultados.h"
-#include "FrmProyecto.h"
+#include "ui/DocumentoDiseno.h"
+#include "ui/EntregaResultados.h"
+#include "ui/FrmProyecto.h"
 
 #include <QFile>
 #include <QLineEdit>

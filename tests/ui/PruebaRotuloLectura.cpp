@@ -3,8 +3,8 @@
 // title again on every mouse move.
 #include "Ayudas.h"
 
-#include "PicGrafico.h"
-#include "controles/RotuloLectura.h"
+#include "diagram/PicGrafico.h"
+#include "ui/controles/RotuloLectura.h"
 
 #include <QEvent>
 #include <QImage>

@@ -2,9 +2,9 @@
 // way out, the new design of Ctrl+N, and the folder where the file dialogs start.
 #include "Ayudas.h"
 
-#include "DisenoPorDefecto.h"
-#include "DocumentoDiseno.h"
 #include "Modales.h"
+#include "tests/soporte/qt/DisenoPorDefecto.h"
+#include "ui/DocumentoDiseno.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,9 +4,9 @@
 #include "Ayudas.h"
 
 #include "Modales.h"
-#include "TeclasReales.h"
+#include "tests/xcb/TeclasReales.h"
 
-#include "ArchivoDiseno.h"
+#include "archivo/ArchivoDiseno.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // A form's inner area: it keeps its buttons in the corner and the focus while it is hidden.
 #include "InteriorFormulario.h"
 
-#include "Ventanas.h"
+#include "ui/Ventanas.h"
 
 #include <QLineEdit>
 #include <utility>

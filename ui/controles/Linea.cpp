@@ -1,8 +1,8 @@
 // A stroke of a form: a straight solid line 3 pixels wide between two points in twips.
 #include "Linea.h"
 
-#include "ColorQt.h"
-#include "Twips.h"
+#include "diagram/ColorQt.h"
+#include "diagram/Twips.h"
 
 #include <QPainter>
 #include <algorithm>

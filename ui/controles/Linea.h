@@ -1,7 +1,7 @@
 // A stroke of a form: a straight solid line 3 pixels wide between two points in twips.
 #pragma once
 
-#include "Color.h"
+#include "diagram/Color.h"
 
 #include <QPointF>
 #include <QString>

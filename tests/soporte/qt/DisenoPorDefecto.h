@@ -2,8 +2,8 @@
 // the rapid-hardening box ticked, fck,j as worked out.
 #pragma once
 
-#include "ArchivoDiseno.h"
-#include "Defectos.h"
+#include "archivo/ArchivoDiseno.h"
+#include "tests/soporte/Defectos.h"
 
 #include <QString>
 

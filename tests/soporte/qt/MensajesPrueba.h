@@ -2,7 +2,7 @@
 // run that keeps its own record and answers at random, through the functions it is given.
 #pragma once
 
-#include "Mensajes.h"
+#include "ui/Mensajes.h"
 
 #include <QList>
 #include <QPair>
