@@ -1,6 +1,10 @@
 // One design through the data form's path.
 #include "Fila.h"
 
+#include "engine/AvisoMiles.h"
+
+#include <vector>
+
 namespace pretensado::lote {
 
 namespace {
@@ -31,8 +35,15 @@ SalidaFila CalcularFila(const TextosFila& t) {
     datos.ChkCemento = *cemento;
     const EjecucionCalculo e = Ejecutar(datos, ModoFckj::Calcular);
     SalidaFila salida{e.Txtfckj, e.TxtDia, {}};
+    // The day's warning, then each moment written like thousands, as the form warns of them.
+    std::vector<std::string> avisos;
     if (e.Advertencia)
-        salida.Advertencia = TextoAdvertenciaDia;
+        avisos.emplace_back(TextoAdvertenciaDia);
+    for (std::size_t i = 0; i < NumeroCampos; ++i)
+        if (const auto aviso = AvisoMiles(EntradaNumero(i), t[i]))
+            avisos.push_back(*aviso);
+    for (const std::string& aviso : avisos)
+        salida.Advertencia += (salida.Advertencia.empty() ? "" : "; ") + aviso;
     if (!e.Resultado)
         salida.Resultado = e.Resultado.error();
     else

@@ -1,5 +1,6 @@
 // One design through the data form's path: the strength, the day as it ends, the warning, the
 // results or the first message.
+#include "engine/AvisoMiles.h"
 #include "lote/Fila.h"
 
 #include <gtest/gtest.h>
@@ -128,5 +129,24 @@ INSTANTIATE_TEST_SUITE_P(
                              SinResultado,
                              "«Cemento de endurecimiento rápido»"}),
     [](const testing::TestParamInfo<CasoFila>& i) { return std::string(i.param.nombre); });
+
+} // namespace
+
+namespace {
+
+// A moment written like thousands is read as the rule says and noted beside the day's warning.
+TEST(CalcularFila, MilesEnUnMomentoSeAdvierten) {
+    TextosFila textos;
+    for (std::size_t i = 0; i < NumeroCampos; ++i)
+        textos[i] = Campos[i].Defecto;
+    textos[static_cast<std::size_t>(Campo::TxtMkfrec)] = "1.750";
+    textos[static_cast<std::size_t>(Campo::TxtDia)] = "30";
+    const SalidaFila s = CalcularFila(textos);
+    EXPECT_EQ(s.Advertencia,
+              std::string(TextoAdvertenciaDia) + "; " + *AvisoMiles(Entrada::TxtMkfrec, "1.750"));
+    EXPECT_NE(s.Advertencia.find("se lee como 1,75"), std::string::npos) << s.Advertencia;
+    textos[static_cast<std::size_t>(Campo::TxtDia)] = "8";
+    EXPECT_EQ(CalcularFila(textos).Advertencia, *AvisoMiles(Entrada::TxtMkfrec, "1.750"));
+}
 
 } // namespace
