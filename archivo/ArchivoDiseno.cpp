@@ -46,16 +46,6 @@ const std::vector<CampoTexto> CamposTexto = HacerCamposTexto();
 const QString CampoCemento = QString::fromUtf8(Definir(Entrada::ChkCemento).Control.data());
 // Optional: whether Txtfckj was typed by hand; a file without it is read as before.
 constexpr char CampoFckjAMano[] = "FckjAMano";
-// The project's optional texts, under the project form's control names.
-struct CampoProyecto {
-    const char* nombre;
-    QString ProyectoDiseno::*texto;
-};
-constexpr CampoProyecto CamposProyecto[] = {
-    {"TxtObra", &ProyectoDiseno::Obra},         {"TxtElemento", &ProyectoDiseno::Elemento},
-    {"TxtAutor", &ProyectoDiseno::Autor},       {"TxtRevisado", &ProyectoDiseno::Revisado},
-    {"TxtRevision", &ProyectoDiseno::Revision},
-};
 constexpr char ClaveFormato[] = "formato";
 constexpr char ClaveVersion[] = "version";
 

@@ -39,6 +39,18 @@ struct ProyectoDiseno {
     bool operator==(const ProyectoDiseno&) const = default;
 };
 
+// The project's texts under their fields' names on the project form, which are also their
+// optional keys in the design file.
+struct CampoProyecto {
+    const char* nombre;
+    QString ProyectoDiseno::*texto;
+};
+inline constexpr CampoProyecto CamposProyecto[] = {
+    {"TxtObra", &ProyectoDiseno::Obra},         {"TxtElemento", &ProyectoDiseno::Elemento},
+    {"TxtAutor", &ProyectoDiseno::Autor},       {"TxtRevisado", &ProyectoDiseno::Revisado},
+    {"TxtRevision", &ProyectoDiseno::Revision},
+};
+
 // A design file's whole contents.
 struct DisenoLeido {
     TextosDiseno Textos;

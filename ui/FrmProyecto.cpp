@@ -13,17 +13,6 @@ namespace pretensado {
 
 namespace {
 
-// Each text by its field's name, which is also its key in the design file.
-struct CampoProyecto {
-    const char* campo;
-    QString ProyectoDiseno::*texto;
-};
-const CampoProyecto Campos[] = {
-    {"TxtObra", &ProyectoDiseno::Obra},         {"TxtElemento", &ProyectoDiseno::Elemento},
-    {"TxtAutor", &ProyectoDiseno::Autor},       {"TxtRevisado", &ProyectoDiseno::Revisado},
-    {"TxtRevision", &ProyectoDiseno::Revision},
-};
-
 constexpr double AnchoDisenado = 6600, AltoDisenado = 3060;
 
 constexpr Control Controles[] = {
@@ -51,8 +40,8 @@ FrmProyecto::FrmProyecto(const ProyectoDiseno& proyecto, QWidget* parent) : QDia
     marco->setContentsMargins(0, 0, 0, 0);
     marco->addWidget(interior);
     CrearControles(*interior, Controles);
-    for (const CampoProyecto& c : Campos) {
-        auto& campo = Hijo<QLineEdit>(*interior, c.campo);
+    for (const CampoProyecto& c : CamposProyecto) {
+        auto& campo = Hijo<QLineEdit>(*interior, c.nombre);
         campo.setText(proyecto.*c.texto);
         campo.setMaxLength(int(LargoMaximoTexto));
     }
@@ -72,8 +61,8 @@ FrmProyecto::FrmProyecto(const ProyectoDiseno& proyecto, QWidget* parent) : QDia
 
 ProyectoDiseno FrmProyecto::Proyecto() const {
     ProyectoDiseno p;
-    for (const CampoProyecto& c : Campos)
-        p.*c.texto = findChild<QLineEdit*>(QString::fromLatin1(c.campo))->text();
+    for (const CampoProyecto& c : CamposProyecto)
+        p.*c.texto = findChild<QLineEdit*>(QString::fromLatin1(c.nombre))->text();
     return p;
 }
 
