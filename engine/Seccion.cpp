@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 namespace pretensado {
 
@@ -108,12 +109,11 @@ std::string Cual(std::size_t anillo, std::size_t total) {
     return total == 1 ? std::string("El contorno") : "El anillo " + std::to_string(anillo + 1);
 }
 
-} // namespace
-
-Esperado<PropiedadesSeccion> CalcularSeccion(const Contorno& contorno) {
+// The rings with vertices repeated at once counted once, each of three vertices at least and
+// every coordinate finite.
+Esperado<Contorno> Depurar(const Contorno& contorno) {
     if (contorno.empty())
         return Fallo{"La sección no tiene ningún vértice.", ""};
-    // Vertices repeated at once count once; every coordinate finite.
     Contorno anillos;
     for (std::size_t k = 0; k < contorno.size(); ++k) {
         Anillo r;
@@ -132,21 +132,69 @@ Esperado<PropiedadesSeccion> CalcularSeccion(const Contorno& contorno) {
                          ""};
         anillos.push_back(std::move(r));
     }
-    // The ring of largest area is the outline; its first vertex the origin of the sums.
-    const Punto origen = [&] {
-        std::size_t mayor = 0;
-        double area = -1;
-        for (std::size_t k = 0; k < anillos.size(); ++k)
-            if (const double a = std::fabs(SumasDe(anillos[k]).a); a > area) {
-                area = a;
-                mayor = k;
-            }
-        std::swap(anillos[0], anillos[mayor]);
-        return anillos[0][0];
-    }();
+    return anillos;
+}
+
+// Puts the ring of largest area first, as the outline, and moves every vertex so that its first
+// vertex is the origin of the sums; returns that vertex.
+Punto AlOrigen(Contorno& anillos) {
+    std::size_t mayor = 0;
+    double area = -1;
+    for (std::size_t k = 0; k < anillos.size(); ++k)
+        if (const double a = std::fabs(SumasDe(anillos[k]).a); a > area) {
+            area = a;
+            mayor = k;
+        }
+    std::swap(anillos[0], anillos[mayor]);
+    const Punto origen = anillos[0][0];
     for (Anillo& r : anillos)
         for (Punto& p : r)
             p = {p.x - origen.x, p.y - origen.y};
+    return origen;
+}
+
+// Why ring k cannot be part of the section: a line, a ring that crosses itself, or a hole that is
+// not inside the outline and apart from the other holes.
+std::optional<Fallo> DefectoAnillo(const Contorno& anillos, std::size_t k) {
+    const Anillo& r = anillos[k];
+    // Which ring the user typed it as: the outline is the one the user sees as the first.
+    const std::string nombre = Cual(k, anillos.size());
+    double minx = r[0].x, maxx = minx, miny = r[0].y, maxy = miny;
+    for (const Punto& p : r) {
+        minx = std::min(minx, p.x);
+        maxx = std::max(maxx, p.x);
+        miny = std::min(miny, p.y);
+        maxy = std::max(maxy, p.y);
+    }
+    const double lado = std::max(maxx - minx, maxy - miny);
+    const double cero = 1e-12 * lado * lado;
+    if (std::all_of(r.begin(), r.end(),
+                    [&](const Punto& p) { return std::fabs(Cruz(r[0], r[1], p)) <= cero; }))
+        return Fallo{nombre + " tiene área nula: sus vértices están en una línea.", ""};
+    if (AnilloSeCorta(r))
+        return Fallo{nombre + " se corta o se toca a sí mismo.", ""};
+    if (!(std::fabs(SumasDe(r).a) > cero))
+        return Fallo{nombre + " tiene área nula.", ""};
+    if (k == 0)
+        return std::nullopt;
+    if (AnillosSeTocan(anillos[0], r))
+        return Fallo{nombre + " es un hueco que corta o toca el contorno exterior.", ""};
+    if (!Dentro(anillos[0], r[0]))
+        return Fallo{nombre + " es un hueco fuera del contorno exterior.", ""};
+    for (std::size_t j = 1; j < k; ++j)
+        if (AnillosSeTocan(anillos[j], r) || Dentro(anillos[j], r[0]) || Dentro(r, anillos[j][0]))
+            return Fallo{nombre + " se cruza o se solapa con otro hueco.", ""};
+    return std::nullopt;
+}
+
+} // namespace
+
+Esperado<PropiedadesSeccion> CalcularSeccion(const Contorno& contorno) {
+    Esperado<Contorno> depurado = Depurar(contorno);
+    if (!depurado)
+        return depurado.error();
+    Contorno anillos = *depurado;
+    const Punto origen = AlOrigen(anillos);
 
     double ymin = anillos[0][0].y, ymax = ymin;
     for (const Punto& p : anillos[0]) {
@@ -155,36 +203,9 @@ Esperado<PropiedadesSeccion> CalcularSeccion(const Contorno& contorno) {
     }
     Sumas total;
     for (std::size_t k = 0; k < anillos.size(); ++k) {
-        const Anillo& r = anillos[k];
-        // Which ring the user typed it as: the outline is the one the user sees as the first.
-        const std::string nombre = Cual(k, anillos.size());
-        double minx = r[0].x, maxx = minx, miny = r[0].y, maxy = miny;
-        for (const Punto& p : r) {
-            minx = std::min(minx, p.x);
-            maxx = std::max(maxx, p.x);
-            miny = std::min(miny, p.y);
-            maxy = std::max(maxy, p.y);
-        }
-        const double lado = std::max(maxx - minx, maxy - miny);
-        const double cero = 1e-12 * lado * lado;
-        if (std::all_of(r.begin(), r.end(),
-                        [&](const Punto& p) { return std::fabs(Cruz(r[0], r[1], p)) <= cero; }))
-            return Fallo{nombre + " tiene área nula: sus vértices están en una línea.", ""};
-        if (AnilloSeCorta(r))
-            return Fallo{nombre + " se corta o se toca a sí mismo.", ""};
-        const Sumas s = SumasDe(r);
-        if (!(std::fabs(s.a) > cero))
-            return Fallo{nombre + " tiene área nula.", ""};
-        if (k > 0) {
-            if (AnillosSeTocan(anillos[0], r))
-                return Fallo{nombre + " es un hueco que corta o toca el contorno exterior.", ""};
-            if (!Dentro(anillos[0], r[0]))
-                return Fallo{nombre + " es un hueco fuera del contorno exterior.", ""};
-            for (std::size_t j = 1; j < k; ++j)
-                if (AnillosSeTocan(anillos[j], r) || Dentro(anillos[j], r[0]) ||
-                    Dentro(r, anillos[j][0]))
-                    return Fallo{nombre + " se cruza o se solapa con otro hueco.", ""};
-        }
+        if (std::optional<Fallo> fallo = DefectoAnillo(anillos, k))
+            return *fallo;
+        const Sumas s = SumasDe(anillos[k]);
         // The outline adds, the holes take away, whatever way round each was typed.
         const double signo = (s.a > 0) == (k == 0) ? 1.0 : -1.0;
         total.a += signo * s.a;

@@ -143,6 +143,65 @@ private:
 
 } // namespace
 
+QWidget* FrmSeccion::PaginaDeTipo(const DefinicionTipo& d) {
+    auto* pagina = new QWidget;
+    pagina->setObjectName(NombrePagina(d.Tipo));
+    auto* campos = new QFormLayout(pagina);
+    campos->setContentsMargins(0, 0, 0, 0);
+    const auto& iniciales = MedidasIniciales[static_cast<std::size_t>(d.Tipo)];
+    for (std::size_t i = 0; i < d.Dimensiones.size(); ++i) {
+        auto* campo = new CampoTexto(true);
+        campo->setObjectName(QStringLiteral("Txt") + Texto(d.Dimensiones[i].Clave));
+        campo->setText(QString::fromLatin1(iniciales[i]));
+        connect(campo, &QLineEdit::textChanged, this, &FrmSeccion::Recalcular);
+        campos->addRow(Texto(d.Dimensiones[i].Rotulo) + QStringLiteral(" (m)"), campo);
+    }
+    if (d.Tipo == TipoSeccion::Poligono) {
+        vertices_ = new QTableWidget(0, 2);
+        vertices_->setObjectName("TablaVertices");
+        vertices_->setHorizontalHeaderLabels({QStringLiteral("x (m)"), QStringLiteral("y (m)")});
+        vertices_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        for (const auto& v : VerticesIniciales) {
+            const int fila = vertices_->rowCount();
+            vertices_->insertRow(fila);
+            vertices_->setItem(fila, 0, new QTableWidgetItem(QString::fromLatin1(v[0])));
+            vertices_->setItem(fila, 1, new QTableWidgetItem(QString::fromLatin1(v[1])));
+        }
+        vertices_->installEventFilter(this);
+        connect(vertices_, &QTableWidget::itemChanged, this, &FrmSeccion::Recalcular);
+        auto* ayuda = new QLabel(
+            QStringLiteral("Insert añade un vértice tras la fila actual y Supr borra la fila. "
+                           "Una fila vacía separa el contorno de un hueco."));
+        ayuda->setWordWrap(true);
+        campos->addRow(vertices_);
+        campos->addRow(ayuda);
+    }
+    if (d.Tipo == TipoSeccion::Catalogo) {
+        cmbViga_ = new QComboBox;
+        cmbViga_->setObjectName("CmbViga");
+        for (const VigaNormalizada& v : VigasNormalizadas())
+            cmbViga_->addItem(Texto(v.Nombre));
+        connect(cmbViga_, &QComboBox::currentIndexChanged, this, &FrmSeccion::Recalcular);
+        campos->addRow(QStringLiteral("Viga"), cmbViga_);
+    }
+    return pagina;
+}
+
+QHBoxLayout* FrmSeccion::Botones() {
+    cmdAceptar_ = new QPushButton(QStringLiteral("Aceptar"));
+    cmdAceptar_->setObjectName("CmdAceptar");
+    cmdAceptar_->setDefault(true);
+    auto* cmdCancelar = new QPushButton(QStringLiteral("Cancelar"));
+    cmdCancelar->setObjectName("CmdCancelar");
+    connect(cmdAceptar_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(cmdAceptar_);
+    botones->addWidget(cmdCancelar);
+    return botones;
+}
+
 FrmSeccion::FrmSeccion(QWidget* parent) : QDialog(parent) {
     setObjectName("FrmSeccion");
     setWindowTitle(QStringLiteral("Sección"));
@@ -159,50 +218,8 @@ FrmSeccion::FrmSeccion(QWidget* parent) : QDialog(parent) {
 
     paginas_ = new QStackedWidget;
     paginas_->setObjectName("PagTipos");
-    for (const DefinicionTipo& d : TiposSeccion()) {
-        auto* pagina = new QWidget;
-        pagina->setObjectName(NombrePagina(d.Tipo));
-        auto* campos = new QFormLayout(pagina);
-        campos->setContentsMargins(0, 0, 0, 0);
-        const auto& iniciales = MedidasIniciales[static_cast<std::size_t>(d.Tipo)];
-        for (std::size_t i = 0; i < d.Dimensiones.size(); ++i) {
-            auto* campo = new CampoTexto(true);
-            campo->setObjectName(QStringLiteral("Txt") + Texto(d.Dimensiones[i].Clave));
-            campo->setText(QString::fromLatin1(iniciales[i]));
-            connect(campo, &QLineEdit::textChanged, this, &FrmSeccion::Recalcular);
-            campos->addRow(Texto(d.Dimensiones[i].Rotulo) + QStringLiteral(" (m)"), campo);
-        }
-        if (d.Tipo == TipoSeccion::Poligono) {
-            vertices_ = new QTableWidget(0, 2);
-            vertices_->setObjectName("TablaVertices");
-            vertices_->setHorizontalHeaderLabels(
-                {QStringLiteral("x (m)"), QStringLiteral("y (m)")});
-            vertices_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-            for (const auto& v : VerticesIniciales) {
-                const int fila = vertices_->rowCount();
-                vertices_->insertRow(fila);
-                vertices_->setItem(fila, 0, new QTableWidgetItem(QString::fromLatin1(v[0])));
-                vertices_->setItem(fila, 1, new QTableWidgetItem(QString::fromLatin1(v[1])));
-            }
-            vertices_->installEventFilter(this);
-            connect(vertices_, &QTableWidget::itemChanged, this, &FrmSeccion::Recalcular);
-            auto* ayuda = new QLabel(
-                QStringLiteral("Insert añade un vértice tras la fila actual y Supr borra la fila. "
-                               "Una fila vacía separa el contorno de un hueco."));
-            ayuda->setWordWrap(true);
-            campos->addRow(vertices_);
-            campos->addRow(ayuda);
-        }
-        if (d.Tipo == TipoSeccion::Catalogo) {
-            cmbViga_ = new QComboBox;
-            cmbViga_->setObjectName("CmbViga");
-            for (const VigaNormalizada& v : VigasNormalizadas())
-                cmbViga_->addItem(Texto(v.Nombre));
-            connect(cmbViga_, &QComboBox::currentIndexChanged, this, &FrmSeccion::Recalcular);
-            campos->addRow(QStringLiteral("Viga"), cmbViga_);
-        }
-        paginas_->addWidget(pagina);
-    }
+    for (const DefinicionTipo& d : TiposSeccion())
+        paginas_->addWidget(PaginaDeTipo(d));
     izquierda->addWidget(paginas_);
 
     auto* tendon = new QFormLayout;
@@ -234,21 +251,9 @@ FrmSeccion::FrmSeccion(QWidget* parent) : QDialog(parent) {
     arriba->addLayout(izquierda, 0);
     arriba->addWidget(dibujo_, 1);
 
-    cmdAceptar_ = new QPushButton(QStringLiteral("Aceptar"));
-    cmdAceptar_->setObjectName("CmdAceptar");
-    cmdAceptar_->setDefault(true);
-    auto* cmdCancelar = new QPushButton(QStringLiteral("Cancelar"));
-    cmdCancelar->setObjectName("CmdCancelar");
-    connect(cmdAceptar_, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(cmdAceptar_);
-    botones->addWidget(cmdCancelar);
-
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(arriba, 1);
-    todo->addLayout(botones);
+    todo->addLayout(Botones());
 
     connect(cmbTipo_, &QComboBox::currentIndexChanged, paginas_, &QStackedWidget::setCurrentIndex);
     connect(cmbTipo_, &QComboBox::currentIndexChanged, this, &FrmSeccion::Recalcular);

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -47,6 +48,9 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // The fields of one kind of section, on a page of their own.
+    QWidget* PaginaDeTipo(const DefinicionTipo& d);
+    QHBoxLayout* Botones();
     void Recalcular();
     void InsertarVertice();
     void BorrarVertice();
