@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <sstream>
 
 using namespace pretensado;
@@ -135,6 +136,7 @@ void PruebaFormularios::Comparar(const std::map<std::string, std::string>& texto
     if (cemento->isChecked() != *LeerCasilla(textos.at("ChkCemento")))
         cemento->click();
     mensajes->avisos.clear();
+    mensajes->preguntas.clear();
 
     fck->setEditText(QString::fromStdString(textos.at("Cmbfck")));
     dia->setFocus();
@@ -150,7 +152,12 @@ void PruebaFormularios::Comparar(const std::map<std::string, std::string>& texto
     const QString advertencia = QString::fromStdString(std::string(TextoAdvertenciaDia));
     const bool avisado =
         !mensajes->avisos.isEmpty() && mensajes->avisos.front().second == advertencia;
-    QCOMPARE(avisado, !lote["Advertencia"].empty());
+    // The day's warning is a box on the form; a moment written like thousands is its question.
+    QCOMPARE(avisado, lote["Advertencia"].find(TextoAdvertenciaDia) != std::string::npos);
+    const bool preguntado =
+        std::any_of(mensajes->preguntas.begin(), mensajes->preguntas.end(),
+                    [](const auto& p) { return p.second.contains(QStringLiteral("se lee como")); });
+    QCOMPARE(preguntado, lote["Advertencia"].find("se lee como") != std::string::npos);
     // The first box after the warning is the first failure, if any.
     const qsizetype primerFallo = avisado ? 1 : 0;
     if (lote["Mensaje"].empty()) {
