@@ -5,10 +5,13 @@
 #include "Twips.h"
 #include "engine/NumeroTexto.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace pretensado {
@@ -87,8 +90,16 @@ void PicGrafico::PonerMarcador(std::optional<QPointF> punto) {
 void PicGrafico::paintEvent(QPaintEvent*) {
     const QRect interior = contentsRect();
     QPainter p(this);
-    p.fillRect(rect(), palette().color(QPalette::Mid)); // the border
+    // The border; with the focus, in the highlight colour and doubled inside, so that the keys'
+    // target shows.
+    const bool marcado = hasFocus() && focoPorTeclado_;
+    const QColor borde = palette().color(marcado ? QPalette::Highlight : QPalette::Mid);
+    p.fillRect(rect(), borde);
     p.fillRect(interior, ColorFondo());
+    if (marcado) {
+        p.setPen(QPen(borde, 1, Qt::DotLine));
+        p.drawRect(interior.adjusted(0, 0, -1, -1));
+    }
     // One logical pixel wide: two device pixels at a ratio of 2, not a hairline.
     QPen pluma(ColorPrimerPlano(), 1, Qt::SolidLine, Qt::SquareCap);
     pluma.setCosmetic(false);
@@ -103,10 +114,45 @@ void PicGrafico::paintEvent(QPaintEvent*) {
     }
 }
 
-void PicGrafico::mouseMoveEvent(QMouseEvent* event) {
-    const QPointF enArea = event->position() - QPointF(contentsRect().topLeft());
+void PicGrafico::Leer(QPointF enArea) {
+    lectura_ = enArea;
     emit MouseMove(TwipsDePixeles(enArea.x()), TwipsDePixeles(enArea.y()));
+}
+
+void PicGrafico::mouseMoveEvent(QMouseEvent* event) {
+    Leer(event->position() - QPointF(contentsRect().topLeft()));
     event->accept();
+}
+
+void PicGrafico::keyPressEvent(QKeyEvent* event) {
+    const int sentido = event->key() == Qt::Key_Left ? -1 : event->key() == Qt::Key_Right ? 1 : 0;
+    if (!sentido || (event->modifiers() & ~(Qt::ControlModifier | Qt::KeypadModifier))) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    const int paso = event->modifiers() & Qt::ControlModifier ? 10 : 1;
+    const QSize interior = contentsRect().size();
+    const QPointF desde = lectura_.value_or(QPointF(interior.width() / 2, interior.height() / 2));
+    // A whole pixel, kept inside the area.
+    const double x = std::clamp(std::round(desde.x()) + sentido * paso, 0.0,
+                                std::max(0.0, interior.width() - 1.0));
+    Leer(QPointF(x, desde.y()));
+    event->accept();
+}
+
+void PicGrafico::focusInEvent(QFocusEvent* event) {
+    // Reached by the keyboard, the area shows it; a click needs no such sign.
+    focoPorTeclado_ = event->reason() == Qt::TabFocusReason ||
+                      event->reason() == Qt::BacktabFocusReason ||
+                      event->reason() == Qt::ShortcutFocusReason ||
+                      (focoPorTeclado_ && event->reason() == Qt::ActiveWindowFocusReason);
+    QFrame::focusInEvent(event);
+    update();
+}
+
+void PicGrafico::focusOutEvent(QFocusEvent* event) {
+    QFrame::focusOutEvent(event);
+    update();
 }
 
 void PicGrafico::leaveEvent(QEvent* event) {
@@ -118,6 +164,7 @@ void PicGrafico::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
     // The marker belongs to the last movement over the old size.
     PonerMarcador(std::nullopt);
+    lectura_.reset();
     emit Redimensionado();
 }
 

@@ -49,14 +49,24 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // With the focus, Left and Right move the read-out one pixel (ten with Ctrl) as the mouse
+    // would, from where it last stood or else from the middle of the area.
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     QPointF EnPixeles(double x, double y) const;
 
+    // The read-out's place in pixels of the inner area, by the mouse or the keys.
+    void Leer(QPointF enArea);
+
     std::vector<Segmento> dibujo_;
     std::optional<QPointF> marcador_;
+    std::optional<QPointF> lectura_;
+    bool focoPorTeclado_ = false;
 };
 
 // Where the marker stands for the cursor at x: on the eccentricity line, at the force that the

@@ -73,6 +73,8 @@ void CalculoPretensado::Calcular() {
     DimensionarExterior(resultados, FrmResultados::AnchoDisenado, FrmResultados::AltoDisenado);
     Centrar(resultados, ventana_);
     resultados.Mostrar();
+    // On a small screen or at a large scale, the form fits the workspace as far as it can.
+    Encajar(resultados, area_.viewport()->size(), resultados.TamanoMenor());
 
     if (ejecucion.Datos)
         datos_ = *ejecucion.Datos;

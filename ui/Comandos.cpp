@@ -7,6 +7,9 @@
 #include "FrmResultados.h"
 #include "FrmSeccion.h"
 #include "Mensajes.h"
+#include "engine/Calculos.h"
+#include "engine/Entradas.h"
+#include "engine/Tesado.h"
 #include "generado/VersionPretensado.h"
 
 #include <QAction>
@@ -34,10 +37,35 @@ constexpr TeclaFija TeclasDeFormularios[] = {
      "Sección: la geometría desde la forma de la sección, en los datos"},
     {Qt::ALT | Qt::Key_V, nullptr, "Volver a los datos, en los resultados"},
     {Qt::ALT | Qt::Key_S, nullptr, "Salir, en los resultados"},
+    {Qt::Key_Escape, "Esc", "Volver a los datos, en los resultados"},
+    {Qt::Key_Left, "← →",
+     "con el diagrama enfocado (Tab hasta él), mueven la lectura por la recta de excentricidad "
+     "un píxel; con Ctrl, diez"},
 };
 
 QString SinAdornos(QString texto) {
     return texto.remove('&').remove(QChar(0x2026));
+}
+
+QString Html(std::string_view texto) {
+    return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())).toHtmlEscaped();
+}
+
+// Each entry of the data form by its label, with its unit and meaning, from the entries' table.
+QString TablaDeEntradas() {
+    QString filas;
+    for (const DefinicionEntrada& d : TablaEntradas)
+        filas += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td><td>%3</td></tr>")
+                     .arg(Html(d.Rotulo), Html(d.Unidad), Html(d.Ayuda));
+    return QStringLiteral("<table cellspacing=\"4\">%1</table>").arg(filas);
+}
+
+// The tensioning types with their factors, from the types' table.
+QString ListaDeTesados() {
+    QString filas;
+    for (const DefinicionTesado& t : TablaTesados)
+        filas += QStringLiteral("<li><b>%1</b>: %2</li>").arg(Html(t.Texto), Html(t.Norma));
+    return QStringLiteral("<ul>%1</ul>").arg(filas);
 }
 
 } // namespace
@@ -190,8 +218,37 @@ QString Comandos::TextoAyuda() const {
                "mismo. El punto nunca separa miles: «1.750» es 1,75.</p>"
                "<p><b>Teclas</b></p><table cellspacing=\"4\">%3</table>"
                "<p>Con el botón derecho sobre el fondo de una ventana o sobre el diagrama se abre "
-               "un menú con estas órdenes.</p>")
-        .arg(DocumentoDiseno::NombrePrograma(), QLatin1String(VersionPretensado), teclas);
+               "un menú con estas órdenes.</p>"
+               "<p><b>Datos</b> (también en la ayuda emergente de cada campo)</p>%4"
+               "<p>El núcleo central: <b>cinf</b> = Inerc/(A·vsup) es su borde inferior y "
+               "<b>csup</b> = Inerc/(A·vinf) su borde superior, siendo A el área de la sección. "
+               "«Sección…» (Ctrl+G) los calcula desde la forma de "
+               "la sección.</p>"
+               "<p><b>Signos:</b> la excentricidad e es positiva por debajo del centro de "
+               "gravedad; los momentos son positivos cuando comprimen la fibra superior.</p>"
+               "<p><b>Tesado:</b> la fuerza de pretensado se multiplica por su valor "
+               "característico superior en vacío y por el inferior en servicio:</p>%5"
+               "<p><b>Ley de fck,j:</b> «%6» interpola la resistencia del día j entre los "
+               "coeficientes de los días 3, 7 y 28 (de 0,40 a 1,00, o de 0,55 a 1,00 con "
+               "cemento de endurecimiento rápido); «%7» sigue EN 1992-1-1, 3.1.2: "
+               "fck,j = (fck + 8)·exp(s·(1 − √(28/j))) − 8, con s = 0,25, o 0,20 con cemento "
+               "rápido. El día va de 3 a 28.</p>"
+               "<p><b>Resultados:</b> «%8» quiere decir que ninguna fuerza de pretensado cumple "
+               "las cuatro condiciones con el tendón en e0: la recta de excentricidad no corta el "
+               "cuadrilátero admisible; hay que cambiar la sección, los momentos o e0. "
+               "«Incr. (KN)» es Pmáx − Pmín e «Incr. (%)» es ese incremento respecto de Pmáx: "
+               "100·(Pmáx − Pmín)/Pmáx. Con el ratón o con las flechas sobre el diagrama, P y "
+               "P·e leen el punto de la recta de excentricidad.</p>"
+               "<p><b>Archivos de diseño:</b> «Guardar diseño» escribe los datos en un archivo de "
+               "texto <i>.pretensado</i>, que «Abrir diseño» vuelve a cargar; "
+               "<i>pretensado viga.pretensado</i> lo abre al arrancar.</p>"
+               "<p><b>Cálculo por lotes:</b> <i>pretensado-lote ENTRADA.csv -o SALIDA.csv</i> "
+               "calcula una viga por fila, con los rótulos o los nombres de estos datos como "
+               "cabeceras de columna, y añade los resultados a cada fila "
+               "(<i>man pretensado-lote</i>).</p>")
+        .arg(DocumentoDiseno::NombrePrograma(), QLatin1String(VersionPretensado), teclas,
+             TablaDeEntradas(), ListaDeTesados(), Html(TextosLeyFckj[0]), Html(TextosLeyFckj[1]),
+             Html(TextoNoCorta));
 }
 
 void Comandos::MostrarAyuda() {

@@ -137,6 +137,13 @@ FrmDatos::FrmDatos(Mensajes& mensajes, DatosDiseno& datos, QWidget* parent)
     txtfckj_ = &Hijo<CampoTexto>(interior, Definir(Entrada::Txtfckj).Control.data());
     txte0_ = &Hijo<CampoTexto>(interior, Definir(Entrada::Txte0).Control.data());
     cmdCalcular_ = &Hijo<QPushButton>(interior, "CmdCalcular");
+    // What each entry is and its unit, from the table that the help reads too.
+    for (const DefinicionEntrada& d : TablaEntradas) {
+        QString ayuda = Texto(d.Ayuda);
+        if (!d.Unidad.empty())
+            ayuda += QStringLiteral(", en ") + Texto(d.Unidad);
+        Hijo<QWidget>(interior, d.Control.data()).setToolTip(ayuda + '.');
+    }
 
     // The sorted list keeps the starting text of the table.
     const QString fck = cmbfck_->currentText();

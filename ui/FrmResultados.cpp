@@ -7,9 +7,11 @@
 #include "diagram/PicGrafico.h"
 #include "diagram/Twips.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -103,6 +105,13 @@ FrmResultados::FrmResultados(QWidget* parent)
     connect(&interior, &InteriorFormulario::Redimensionado, this, &FrmResultados::Crecer);
     connect(&cmdVolver, &QPushButton::clicked, this, &FrmResultados::Volver);
     connect(&cmdSalir, &QPushButton::clicked, this, &FrmResultados::Salir);
+    // Escape goes back, as the button does, wherever the focus is in the form.
+    auto* escape = new QAction(this);
+    escape->setObjectName("AccEscapeVolver");
+    escape->setShortcut(Qt::Key_Escape);
+    escape->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(escape);
+    connect(escape, &QAction::triggered, this, &FrmResultados::Volver);
 
     FijarOrdenTabulacion(interior,
                          {"TxtPmin", "TxtPmax", "CmdSalir", "CmdVolver", "PicGrafico",
@@ -110,9 +119,46 @@ FrmResultados::FrmResultados(QWidget* parent)
     interior.GuardarFoco(Hijo<QLineEdit>(interior, "TxtPmin"));
 }
 
-void FrmResultados::Crecer() {
+namespace {
+
+// The lowest edge of the frame and the legend, which stay where they are designed.
+double FondoFijo() {
+    double fondo = 0;
+    for (const Control& c : Controles)
+        if (c.clase == Clase::Marco || c.clase == Clase::RotuloIzquierda)
+            fondo = std::max(fondo, c.top + c.alto);
+    return fondo;
+}
+
+const Control& ControlGrafico() {
+    for (const Control& c : Controles)
+        if (std::string_view(c.nombre) == "PicGrafico")
+            return c;
+    return Controles[0];
+}
+
+} // namespace
+
+QSize FrmResultados::TamanoMenor() const {
     const QSize disenado = TamanoDeTwips(AnchoDisenado, AltoDisenado);
-    const QSize mas = (size() - disenado).expandedTo(QSize(0, 0));
+    const QSize marco = size() - Interior().size();
+    const Control& g = ControlGrafico();
+    // The buttons and the read-out keep their distances to the bottom edge below the area.
+    const QSize pic = TamanoDeTwips(g.ancho, g.alto);
+    const QSize menor = TamanoDeTwips(AnchoMenorGrafico, AltoMenorGrafico);
+    const int bajoFijo = TamanoDeTwips(0, FondoFijo()).height() + marco.height();
+    return QSize(disenado.width() - (pic.width() - menor.width()),
+                 std::max(disenado.height() - (pic.height() - menor.height()), bajoFijo))
+        .boundedTo(disenado);
+}
+
+QSize FrmResultados::Cambio() const {
+    const QSize disenado = TamanoDeTwips(AnchoDisenado, AltoDisenado);
+    return size().expandedTo(TamanoMenor()) - disenado;
+}
+
+void FrmResultados::Crecer() {
+    const QSize mas = Cambio();
     for (const Control& c : Controles) {
         const std::string_view nombre = c.nombre;
         QWidget& control = Hijo<QWidget>(Interior(), c.nombre);

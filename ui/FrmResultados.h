@@ -24,6 +24,14 @@ public:
     static constexpr double AnchoDisenado = 10000;
     static constexpr double AltoDisenado = 6225;
 
+    // The drawing area's smallest size, at which its captions and read-out still read well.
+    static constexpr double AnchoMenorGrafico = 3000;
+    static constexpr double AltoMenorGrafico = 2400;
+
+    // The outer size below which something would be cut off: the drawing area at its smallest,
+    // the legend and the frame whole. Read from the frame the window has.
+    QSize TamanoMenor() const;
+
     // The controls as designed, from which the main window measures the layout scale.
     static std::span<const Control> Tabla();
 
@@ -39,9 +47,12 @@ signals:
     void Salir();
 
 private:
-    // Larger than designed, the drawing area grows with the form, its distances to the right and
-    // bottom edges kept; the captions under it move with it.
+    // Larger or smaller than designed, the drawing area grows or shrinks with the form (never
+    // below its smallest size), its distances to the right and bottom edges kept; the captions
+    // under it move with it.
     void Crecer();
+    // The outer size's change from the designed one that the controls follow.
+    QSize Cambio() const;
 
     PicGrafico* picGrafico_ = nullptr;
     QLabel* lblP_ = nullptr;

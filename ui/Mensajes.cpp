@@ -2,8 +2,13 @@
 #include "Mensajes.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QVBoxLayout>
 
 namespace pretensado {
 
@@ -58,7 +63,40 @@ Respuesta MensajesQt::PreguntaConCancelar(const QString& titulo, const QString& 
 }
 
 void MensajesQt::Ayuda(const QString& titulo, const QString& html) {
-    Informar(titulo, html, Qt::RichText);
+    // A long text: it scrolls inside a window that fits the screen, its button always in sight.
+    QWidget* sobre = QApplication::activeWindow();
+    QDialog caja(sobre);
+    caja.setObjectName("DlgAyuda");
+    caja.setWindowTitle(titulo);
+    auto* texto = new QTextBrowser(&caja);
+    texto->setObjectName("TxtAyuda");
+    texto->setOpenLinks(false);
+    texto->setHtml(html);
+    auto* botones = new QDialogButtonBox(QDialogButtonBox::Ok, &caja);
+    QPushButton* aceptar = botones->button(QDialogButtonBox::Ok);
+    aceptar->setText("Aceptar");
+    // Enter closes it wherever the focus is in the box.
+    aceptar->setDefault(true);
+    QObject::connect(botones, &QDialogButtonBox::accepted, &caja, &QDialog::accept);
+    auto* disposicion = new QVBoxLayout(&caja);
+    disposicion->addWidget(texto);
+    disposicion->addWidget(botones);
+    caja.resize(TamanoAyuda(caja, sobre ? sobre->screen() : caja.screen()));
+    texto->setFocus();
+    caja.exec();
+}
+
+QSize TamanoAyuda(const QWidget& caja, const QScreen* pantalla) {
+    // Wide enough for the tables' lines, tall enough for a good part of the text; never more
+    // than the screen's free area less room for the window manager's frame and title bar.
+    const int em = caja.fontMetrics().averageCharWidth();
+    const int linea = caja.fontMetrics().lineSpacing();
+    QSize tamano(90 * em, 40 * linea);
+    if (pantalla) {
+        const QSize libre = pantalla->availableGeometry().size() - QSize(16, 48);
+        tamano = tamano.boundedTo(libre);
+    }
+    return tamano.expandedTo(QSize(200, 150));
 }
 
 } // namespace pretensado

@@ -1,7 +1,11 @@
 // The modal message boxes of the program, behind a seam that tests can answer.
 #pragma once
 
+#include <QSize>
 #include <QString>
+
+class QScreen;
+class QWidget;
 
 namespace pretensado {
 
@@ -17,7 +21,8 @@ public:
     virtual bool Pregunta(const QString& titulo, const QString& texto) = 0;
     // A question with Yes, No and Cancel, Yes the default; Escape and the close box cancel.
     virtual Respuesta PreguntaConCancelar(const QString& titulo, const QString& texto) = 0;
-    // The help: rich text with a single OK button.
+    // The help: rich text with a single OK button; the real one scrolls in a window that fits
+    // the screen.
     virtual void Ayuda(const QString& titulo, const QString& html) = 0;
 };
 
@@ -29,5 +34,8 @@ public:
     Respuesta PreguntaConCancelar(const QString& titulo, const QString& texto) override;
     void Ayuda(const QString& titulo, const QString& html) override;
 };
+
+// The help window's size: its designed size, bounded by the screen's free area.
+QSize TamanoAyuda(const QWidget& caja, const QScreen* pantalla);
 
 } // namespace pretensado

@@ -134,8 +134,10 @@ private:
     void Responder(const QString& titulo, const QString& texto, Qt::Key tecla,
                    Qt::KeyboardModifiers mod, int intentos = 200) {
         QTimer::singleShot(intentos == 200 ? 0 : 10, [=, this] {
-            auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!caja || (!texto.isEmpty() && caja->text() != texto)) {
+            // The help is a dialog of its own, the rest message boxes.
+            auto* caja = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            auto* mensaje = qobject_cast<QMessageBox*>(caja);
+            if (!caja || (!texto.isEmpty() && (!mensaje || mensaje->text() != texto))) {
                 if (intentos > 0)
                     return Responder(titulo, texto, tecla, mod, intentos - 1);
                 registro_.fallo = "la caja no llegó a ser la ventana activa: " + texto;
@@ -155,7 +157,7 @@ private:
             QTest::keyClick(caja->focusWidget() ? caja->focusWidget() : caja, tecla, mod);
             // An access key clicks its button after a short animation.
             QTimer::singleShot(1000, caja, [this, caja] {
-                registro_.fallo = "la caja no se cerró con su tecla: " + caja->text();
+                registro_.fallo = "la caja no se cerró con su tecla: " + caja->windowTitle();
                 caja->done(QMessageBox::No);
             });
         });

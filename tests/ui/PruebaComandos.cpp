@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -17,6 +19,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBrowser>
 #include <QTimer>
 
 using namespace pretensado;
@@ -234,27 +239,34 @@ void PruebaComandos::ayudaConLaCajaReal() {
     QVERIFY(QTest::qWaitForWindowActive(&padre));
     // Read first and closed at once, so that a failed check cannot leave the box open.
     QString titulo, boton, mostrado;
-    Qt::TextFormat formato = Qt::PlainText;
-    QMessageBox::StandardButtons botones;
-    bool vista = false;
-    AlAbrirse<QMessageBox>(
-        [&](QMessageBox* caja) {
+    QDialogButtonBox::StandardButtons botones;
+    bool vista = false, cabe = false, sinBarras = true;
+    AlAbrirse<QDialog>(
+        [&](QDialog* caja) {
             titulo = caja->windowTitle();
-            formato = caja->textFormat();
-            botones = caja->standardButtons();
-            boton = caja->button(QMessageBox::Ok)->text();
-            if (auto* rotulo = caja->findChild<QLabel*>("qt_msgbox_label"))
-                mostrado = rotulo->text();
-            QTest::keyClick(caja, Qt::Key_Return);
+            auto* cajaBotones = caja->findChild<QDialogButtonBox*>();
+            botones = cajaBotones->standardButtons();
+            boton = cajaBotones->button(QDialogButtonBox::Ok)->text();
+            auto* texto = caja->findChild<QTextBrowser*>("TxtAyuda");
+            mostrado = texto->toPlainText();
+            // The window and its button inside the screen's free area.
+            const QRect libre = caja->screen()->availableGeometry();
+            cabe =
+                libre.contains(caja->frameGeometry()) &&
+                libre.contains(QRect(cajaBotones->mapToGlobal(QPoint(0, 0)), cajaBotones->size()));
+            sinBarras = !texto->verticalScrollBar()->isVisible();
+            QTest::keyClick(caja->focusWidget(), Qt::Key_Return);
         },
         &vista);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     QVERIFY(vista);
     QCOMPARE(titulo, QString("Ayuda de Optimización de Pretensado"));
-    QCOMPARE(formato, Qt::RichText);
-    QCOMPARE(botones, QMessageBox::Ok);
+    QCOMPARE(botones, QDialogButtonBox::Ok);
     QCOMPARE(boton, QString("Aceptar"));
     QVERIFY(mostrado.contains("Ctrl+Shift+S"));
+    QVERIFY(cabe);
+    // The text is longer than the window: it scrolls.
+    QVERIFY(!sinBarras);
     QVERIFY(padre.isVisible());
 }
 

@@ -20,6 +20,7 @@ class PruebaFrmDatos : public QObject {
     Q_OBJECT
 private slots:
     void init() { programa = std::make_unique<Programa>(); }
+    void ayudasEmergentes();
     void cleanup() { programa.reset(); }
 
     void textosIniciales_data();
@@ -627,6 +628,20 @@ void PruebaFrmDatos::esquinaDeCalcular() {
     const QRectF marcoGeometria = EnTwips(programa->Control(datos, "FraGeometria")->geometry());
     COMPARAR_TWIPS(marcoGeometria.left(), 3720 * K());
     COMPARAR_TWIPS(marcoGeometria.width(), 2175 * K());
+}
+
+void PruebaFrmDatos::ayudasEmergentes() {
+    // Every field says what it is, with its unit; the labels stay as designed.
+    for (const DefinicionEntrada& d : TablaEntradas) {
+        const QString ayuda = programa->Control(programa->Datos(), d.Control.data())->toolTip();
+        QVERIFY2(ayuda.size() > 20, d.Control.data());
+        if (!d.Unidad.empty())
+            QVERIFY2(ayuda.contains(QString::fromUtf8(d.Unidad.data(), d.Unidad.size())),
+                     d.Control.data());
+    }
+    QVERIFY(programa->Control(programa->Datos(), "Txtcinf")->toolTip().contains("Inerc/(A·vsup)"));
+    QVERIFY(programa->Control(programa->Datos(), "Txtcsup")->toolTip().contains("Inerc/(A·vinf)"));
+    QCOMPARE(programa->Control<QLabel>(programa->Datos(), "Lblcinf")->text(), QString("cinf"));
 }
 
 QTEST_MAIN(PruebaFrmDatos)

@@ -232,8 +232,11 @@ void PruebaFrmResultados::esquina() {
     COMPARAR_TWIPS(rVolver.left(), rSalir.left() - 20 * K() - rVolver.width());
     QCOMPARE(rVolver.top(), rSalir.top());
     COMPARAR_TWIPS(rSalir.width(), 1215 * K());
-    // The drawing area grows by what the form has beyond its designed size, and never shrinks.
-    const QSize mas = (formulario.size() - TamanoDeTwips(10000, 6225)).expandedTo(QSize(0, 0));
+    // The drawing area grows or shrinks by the form's change from its designed size, and never
+    // shrinks below its smallest size.
+    const QSize disenado = TamanoDeTwips(10000, 6225);
+    const QSize mas =
+        (formulario.size() - disenado).expandedTo(formulario.TamanoMenor() - disenado);
     const QRectF pic = EnTwips(programa->Control(formulario, "PicGrafico")->geometry());
     COMPARAR_TWIPS(pic.width(), 5160 * K() + mas.width() * TwipsPorPixel());
     COMPARAR_TWIPS(pic.height(), 4440 * K() + mas.height() * TwipsPorPixel());

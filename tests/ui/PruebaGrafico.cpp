@@ -55,6 +55,9 @@ private slots:
     void dibujoAjustadoDeNuevo();
     void marcador();
     void moverRepintaSoloElMarcador();
+    void lecturaConLasFlechas_data();
+    void lecturaConLasFlechas();
+    void escapeVuelve();
 
 private:
     FrmResultados& Formulario() { return programa->Resultados(); }
@@ -82,8 +85,9 @@ void PruebaGrafico::creceConElFormulario() {
 
     Formulario().resize(Formulario().size() + mas);
 
-    // Its distances to the right and bottom edges are kept; below the designed size it stays.
-    const QSize crece = mas.expandedTo(QSize(0, 0));
+    // Its distances to the right and bottom edges are kept; below the designed size it shrinks,
+    // down to the form's smallest size.
+    const QSize crece = mas.expandedTo(Formulario().TamanoMenor() - TamanoDeTwips(10000, 6225));
     QCOMPARE(Lugar("PicGrafico"), pic.adjusted(0, 0, crece.width(), crece.height()));
     QCOMPARE(Lugar("LblP"), lblP.translated(0, crece.height()));
     QCOMPARE(Lugar("LblPxe"), lblPxe.translated(0, crece.height()));
@@ -198,6 +202,51 @@ void PruebaGrafico::moverRepintaSoloElMarcador() {
     QVERIFY(Area(enArea.region) < Area(QRegion(pic.rect())) / 20);
     // The area and the captions repaint themselves only, not the form behind them.
     QVERIFY(enFormulario.region.isEmpty());
+}
+
+void PruebaGrafico::lecturaConLasFlechas_data() {
+    QTest::addColumn<QKeyCombination>("tecla");
+    QTest::addColumn<int>("paso"); // pixels
+    QTest::newRow("derecha") << QKeyCombination(Qt::Key_Right) << 1;
+    QTest::newRow("izquierda") << QKeyCombination(Qt::Key_Left) << -1;
+    QTest::newRow("Ctrl+derecha") << (Qt::CTRL | Qt::Key_Right) << 10;
+    QTest::newRow("Ctrl+izquierda") << (Qt::CTRL | Qt::Key_Left) << -10;
+}
+
+void PruebaGrafico::lecturaConLasFlechas() {
+    QFETCH(QKeyCombination, tecla);
+    QFETCH(int, paso);
+    PicGrafico& pic = Grafico();
+    QLabel* lblP = programa->Control<QLabel>(Formulario(), "LblP");
+    QLabel* lblPxe = programa->Control<QLabel>(Formulario(), "LblPxe");
+    const QPoint inicio = pic.contentsRect().topLeft() + QPoint(150, 40);
+    QTest::mouseMove(&pic, inicio);
+    // Reached by Tab, the area shows its focus in the highlight colour.
+    pic.setFocus(Qt::TabFocusReason);
+    QVERIFY(pic.hasFocus());
+    QCOMPARE(pic.grab().toImage().pixelColor(0, 0), pic.palette().color(QPalette::Highlight));
+
+    QTest::keyClick(&pic, tecla.key(), tecla.keyboardModifiers());
+    const QString pTeclas = lblP->text(), pxeTeclas = lblPxe->text();
+    const std::optional<QPointF> marcadorTeclas = pic.Marcador();
+    QVERIFY(marcadorTeclas);
+    // The mouse at the same pixel reads the same.
+    QTest::mouseMove(&pic, inicio + QPoint(paso, 0));
+    QCOMPARE(lblP->text(), pTeclas);
+    QCOMPARE(lblPxe->text(), pxeTeclas);
+    QCOMPARE(pic.Marcador(), marcadorTeclas);
+}
+
+void PruebaGrafico::escapeVuelve() {
+    const char* const focos[] = {"PicGrafico", "TxtPmin", "CmdVolver"};
+    for (const char* foco : focos) {
+        programa->Calcular();
+        QWidget* control = programa->Control<QWidget>(Formulario(), foco);
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Escape);
+        QVERIFY2(!Formulario().isVisible(), foco);
+        QVERIFY2(programa->Datos().isVisible(), foco);
+    }
 }
 
 QTEST_MAIN(PruebaGrafico)
