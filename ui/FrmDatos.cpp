@@ -151,25 +151,7 @@ FrmDatos::FrmDatos(Mensajes& mensajes, DatosDiseno& datos, QWidget* parent)
     cmbfck_->setCurrentIndex(cmbfck_->findText(fck));
     chkCemento_->setChecked(Definir(Entrada::ChkCemento).Defecto == "sí");
     cmbfck_->lineEdit()->setMaxLength(std::numeric_limits<int>::max()); // never cut a paste
-    cmbTesado_ = &Hijo<QComboBox>(interior, Definir(Entrada::CmbTesado).Control.data());
-    for (const DefinicionTesado& t : TablaTesados)
-        cmbTesado_->addItem(Texto(t.Texto));
-    cmbLeyFckj_ = &Hijo<QComboBox>(interior, Definir(Entrada::CmbLeyFckj).Control.data());
-    for (const std::string_view ley : TextosLeyFckj)
-        cmbLeyFckj_->addItem(Texto(ley));
-    for (const Entrada e : {Entrada::CmbTesado, Entrada::CmbLeyFckj})
-        Lista(e).setCurrentText(Texto(Definir(e).Defecto));
-    // Access keys of the new frame's labels, none taken elsewhere on the form.
-    for (const auto& [rotulo, clave, control] :
-         {std::tuple{"LblTesado", "&Tesado", Entrada::CmbTesado},
-          std::tuple{"LblFactorVacio", "Factor en &vacío", Entrada::TxtFactorVacio},
-          std::tuple{"LblFactorServicio", "Factor en &servicio", Entrada::TxtFactorServicio},
-          std::tuple{"LblLeyFckj", "&Ley de fck,j", Entrada::CmbLeyFckj}}) {
-        auto& etiqueta = Hijo<QLabel>(interior, rotulo);
-        etiqueta.setText(QString::fromUtf8(clave));
-        etiqueta.setBuddy(&Hijo<QWidget>(interior, Definir(control).Control.data()));
-    }
-    HabilitarFactores();
+    PrepararPretensado();
     // Looks like a read-only field, in the colours of a button face, yet it is not locked.
     QPalette paleta = txtfckj_->palette();
     paleta.setColor(QPalette::Base, paleta.color(QPalette::Button));
@@ -204,6 +186,29 @@ FrmDatos::FrmDatos(Mensajes& mensajes, DatosDiseno& datos, QWidget* parent)
     FijarOrdenTabulacion(interior, orden);
     interior.GuardarFoco(*txtM1_);
     Load();
+}
+
+void FrmDatos::PrepararPretensado() {
+    InteriorFormulario& interior = Interior();
+    cmbTesado_ = &Hijo<QComboBox>(interior, Definir(Entrada::CmbTesado).Control.data());
+    for (const DefinicionTesado& t : TablaTesados)
+        cmbTesado_->addItem(Texto(t.Texto));
+    cmbLeyFckj_ = &Hijo<QComboBox>(interior, Definir(Entrada::CmbLeyFckj).Control.data());
+    for (const std::string_view ley : TextosLeyFckj)
+        cmbLeyFckj_->addItem(Texto(ley));
+    for (const Entrada e : {Entrada::CmbTesado, Entrada::CmbLeyFckj})
+        Lista(e).setCurrentText(Texto(Definir(e).Defecto));
+    // Access keys of the new frame's labels, none taken elsewhere on the form.
+    for (const auto& [rotulo, clave, control] :
+         {std::tuple{"LblTesado", "&Tesado", Entrada::CmbTesado},
+          std::tuple{"LblFactorVacio", "Factor en &vacío", Entrada::TxtFactorVacio},
+          std::tuple{"LblFactorServicio", "Factor en &servicio", Entrada::TxtFactorServicio},
+          std::tuple{"LblLeyFckj", "&Ley de fck,j", Entrada::CmbLeyFckj}}) {
+        auto& etiqueta = Hijo<QLabel>(interior, rotulo);
+        etiqueta.setText(QString::fromUtf8(clave));
+        etiqueta.setBuddy(&Hijo<QWidget>(interior, Definir(control).Control.data()));
+    }
+    HabilitarFactores();
 }
 
 void FrmDatos::Load() {

@@ -102,6 +102,8 @@ private:
     // A tensioning type chosen: its factors shown, the fields open only for "Otros".
     void ElegirTesado();
     void HabilitarFactores();
+    // The prestressing frame's lists, their access keys and the factors' fields.
+    void PrepararPretensado();
 
     void Load();
     // Works out the strength on the tensioning day from the list, the day and the box.
