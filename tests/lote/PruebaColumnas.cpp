@@ -122,14 +122,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "(Cmbfck); «Mk,frec» → Mk,frec (TxtMkfrec); «Día» → Día j para tesar "
                     "(TxtDia); «Cemento» → Cemento (ChkCemento); «vsup» → vsup (Txtvsup); «vinf» "
                     "→ vinf (Txtvinf); «csup» → csup (Txtcsup); «cinf» → cinf (Txtcinf).\n"
-                    "Por defecto: Inerc. = 0.086 m⁴.\n"
+                    "Por defecto: Inerc. = 0.086 m⁴; Tesado = Postesado adherente (1,10 / 0,90); "
+                    "Factor en vacío = 1.1; Factor en servicio = 0.9; Ley de fck,j = Tabla.\n"
                     "Copiadas sin usar: «Pieza»; «Día j usado».\n"},
         CasoInforme{"ninguna_columna_de_datos",
                     {"Nota"},
                     "Columnas: ninguna.\n"
                     "Por defecto: M1 = 900 KN·m; Mk,frec = 1750 KN·m; fck = 40 MPa; Día j para "
                     "tesar = 8 días; Cemento = sí; vsup = 0.6 m; vinf = 0.6 m; csup = 0.199 m; "
-                    "cinf = 0.199 m; Inerc. = 0.086 m⁴; e0 = 0.5 m.\n"
+                    "cinf = 0.199 m; Inerc. = 0.086 m⁴; e0 = 0.5 m; Tesado = Postesado adherente "
+                    "(1,10 / 0,90); Factor en vacío = 1.1; Factor en servicio = 0.9; Ley de fck,j "
+                    "= Tabla.\n"
                     "Copiadas sin usar: «Nota».\n"}),
     [](const testing::TestParamInfo<CasoInforme>& i) { return std::string(i.param.nombre); });
 
