@@ -41,7 +41,12 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCabecera{"e0", Campo::Txte0}, CasoCabecera{"E0", Campo::Txte0},
         CasoCabecera{"Txtfckj", std::nullopt}, CasoCabecera{"fck,j(MPa)", std::nullopt},
         CasoCabecera{"M1 (KN m)", Campo::TxtM1}, CasoCabecera{"", std::nullopt},
-        CasoCabecera{"Pieza", std::nullopt}));
+        CasoCabecera{"Pieza", std::nullopt}, CasoCabecera{"Tesado", Campo::CmbTesado},
+        CasoCabecera{"Tipo de tesado", Campo::CmbTesado},
+        CasoCabecera{"Ley fck,j", Campo::CmbLeyFckj},
+        CasoCabecera{"LEY DE FCK,J", Campo::CmbLeyFckj},
+        CasoCabecera{"Factor en vacio", Campo::TxtFactorVacio},
+        CasoCabecera{"TxtFactorServicio", Campo::TxtFactorServicio}));
 
 // Symbols, synonyms and headings with units, blanks and accents as spreadsheets write them.
 INSTANTIATE_TEST_SUITE_P(
@@ -168,6 +173,11 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, EstrictoPrueba,
     testing::Values(
         CasoEstricto{"completa", Completa, {}, ""},
+        // The prestressing choices may be missing: their defaults are the batch's former ones.
+        CasoEstricto{"completa_con_pretensado",
+                     Con({"Tesado", "Ley fck,j", "Factor en vacío", "TxtFactorServicio"}),
+                     {},
+                     ""},
         CasoEstricto{"copiada_nombrada", Con({"Pieza"}), {"Pieza"}, ""},
         CasoEstricto{"copiada_nombrada_como_se_comparan", Con({" PIEZA (x)"}), {"pieza"}, ""},
         CasoEstricto{"copiada_sin_nombrar",

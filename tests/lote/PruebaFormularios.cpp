@@ -150,7 +150,8 @@ void PruebaFormularios::Comparar(const std::map<std::string, std::string>& texto
     const QString advertencia = QString::fromStdString(std::string(TextoAdvertenciaDia));
     const bool avisado =
         !mensajes->avisos.isEmpty() && mensajes->avisos.front().second == advertencia;
-    QCOMPARE(avisado, !lote["Advertencia"].empty());
+    // The column also notes a moment written like thousands, after the day's warning.
+    QCOMPARE(avisado, lote["Advertencia"].starts_with(advertencia.toStdString()));
     // The first box after the warning is the first failure, if any.
     const qsizetype primerFallo = avisado ? 1 : 0;
     if (lote["Mensaje"].empty()) {
