@@ -4,6 +4,8 @@
 
 #include "tests/soporte/Defectos.h"
 
+#include <cstddef>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +25,14 @@ inline std::vector<std::string_view> Lineas(std::string_view texto) {
             return lineas;
         texto.remove_prefix(fin + 1);
     }
+}
+
+// One of `opciones` choices by the first byte of line i, or none when the line is missing or empty.
+inline std::optional<std::size_t> Eleccion(const std::vector<std::string_view>& lineas,
+                                           std::size_t i, std::size_t opciones) {
+    if (i >= lineas.size() || lineas[i].empty())
+        return std::nullopt;
+    return static_cast<unsigned char>(lineas[i][0]) % opciones;
 }
 
 } // namespace pretensado::fuzz

@@ -5,8 +5,10 @@
 //
 // Input: lines separated by "\n". Line 1 is the cement box ("0" not ticked, anything else ticked);
 // then TxtM1, TxtMkfrec, Cmbfck, TxtDia, Txtvsup, Txtvinf, Txtcsup, Txtcinf, TxtInerc, Txte0, each
-// taking the form's default when the input has no such line; an optional last line is a text
-// typed over Txtfckj after the strength was computed.
+// taking the form's default when the input has no such line; line 12 is a text typed over Txtfckj
+// after the strength was computed; then the prestressing choices, each the form's starting one
+// when missing or empty: the tensioning type by the first byte of line 13 (modulo the list's
+// length), the factor texts of "Otros" on lines 14 and 15, the law by the first byte of line 16.
 #include "Comprobar.h"
 #include "EntradaFuzz.h"
 #include "diagram/Diagrama.h"
@@ -127,6 +129,12 @@ Entradas LeerEntradas(std::string_view datos) {
     linea(10, t.Txte0);
     if (lineas.size() > 11)
         e.fckjTecleado = std::string(lineas[11]);
+    if (const auto tesado = Eleccion(lineas, 12, std::size(TablaTesados)))
+        t.CmbTesado = TablaTesados[*tesado].Texto;
+    linea(13, t.TxtFactorVacio);
+    linea(14, t.TxtFactorServicio);
+    if (const auto ley = Eleccion(lineas, 15, std::size(TextosLeyFckj)))
+        t.CmbLeyFckj = TextosLeyFckj[*ley];
     return e;
 }
 
@@ -141,7 +149,8 @@ struct Ejecucion {
 
 Ejecucion Ejecutar(const Entradas& e) {
     Ejecucion x;
-    x.fckj = CalcularFckj(e.textos.Cmbfck, e.dia, e.cementoRapido);
+    x.fckj =
+        CalcularFckj(e.textos.Cmbfck, e.dia, e.cementoRapido, *LeyDeTexto(e.textos.CmbLeyFckj));
     x.textos = e.textos;
     // The strength field keeps its previous text when the computation fails.
     x.textos.Txtfckj = e.fckjTecleado.value_or(x.fckj.TextoFckj.value_or(e.textos.Txtfckj));
@@ -171,8 +180,9 @@ std::string OtraManera(std::string t, bool puntoEsComa, unsigned eleccion) {
 Entradas OtraManera(const Entradas& e, unsigned eleccion) {
     Entradas o = e;
     TextosDatos& t = o.textos;
-    for (std::string* texto : {&t.TxtM1, &t.TxtMkfrec, &t.Txtvsup, &t.Txtvinf, &t.Txtcsup,
-                               &t.Txtcinf, &t.TxtInerc, &t.Txte0, &o.dia})
+    for (std::string* texto :
+         {&t.TxtM1, &t.TxtMkfrec, &t.Txtvsup, &t.Txtvinf, &t.Txtcsup, &t.Txtcinf, &t.TxtInerc,
+          &t.Txte0, &o.dia, &t.TxtFactorVacio, &t.TxtFactorServicio})
         *texto = OtraManera(*texto, true, eleccion);
     t.Cmbfck = OtraManera(t.Cmbfck, false, eleccion);
     if (o.fckjTecleado)
@@ -345,10 +355,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
                   *rf.TextoFckj);
         if (rf.Advertencia)
             Comprobar(rf.TextoDia == std::string(DiaCorregido), "el día se corrige a 9");
-        // Between 40 % (normal cement on day 3) and 100 % (day 28) of the strength.
+        // Between the law's value on day 3 and 100 % (day 28) of the strength: for the table
+        // 55 % or 40 % of it, for the code's law its growth on the mean strength fck + 8.
         const double fck = *LeerNumeroComa(t.Cmbfck);
-        const double minimo = (e.cementoRapido ? 0.55 : 0.4) * fck, maximo = fck;
-        const double holgura = 1e-12 * std::fabs(fck);
+        const double s = e.cementoRapido ? 0.20 : 0.25;
+        const double minimo = *LeyDeTexto(t.CmbLeyFckj) == LeyFckj::Tabla
+                                  ? (e.cementoRapido ? 0.55 : 0.4) * fck
+                                  : (fck + 8) * std::exp(s * (1 - std::sqrt(28.0 / 3))) - 8;
+        const double maximo = fck;
+        const double holgura = 1e-12 * (std::fabs(fck) + 8);
         Comprobar(std::fmin(minimo, maximo) - holgura <= *rf.fckj &&
                       *rf.fckj <= std::fmax(minimo, maximo) + holgura,
                   "fck,j entre el coeficiente del día 3 y el del día 28", *rf.TextoFckj);

@@ -7,8 +7,9 @@
 // go through the rounded texts, and the whole input and each line through the number entry.
 //
 // Input: the lines of the calculation target (cement box, TxtM1, TxtMkfrec, Cmbfck, TxtDia,
-// Txtvsup, Txtvinf, Txtcsup, Txtcinf, TxtInerc, Txte0, then a text typed over Txtfckj), each taking
-// the form's default when missing.
+// Txtvsup, Txtvinf, Txtcsup, Txtcinf, TxtInerc, Txte0, a text typed over Txtfckj, the tensioning
+// type's byte, the two factor texts of "Otros", the law's byte), each taking the form's default
+// when missing. The frozen records hold the starting prestressing choices only.
 #include "Comprobar.h"
 #include "EntradaFuzz.h"
 #include "diagram/Diagrama.h"
@@ -45,8 +46,9 @@ template <typename T> bool MismosBits(T a, T b) {
 // The strength on the day: a day that the reference entry reads outside 3 to 28 warns and is
 // reset to 9; the text is the reference's of the unrounded strength, which lies between 0.4 and
 // 1 times fck; a day or a strength text that the reference entry refuses is a failure.
-void ComprobarFckj(const std::string& fck, const std::string& dia, bool cementoRapido) {
-    const ResultadoFckj a = CalcularFckj(fck, dia, cementoRapido);
+void ComprobarFckj(const std::string& fck, const std::string& dia, bool cementoRapido,
+                   LeyFckj ley) {
+    const ResultadoFckj a = CalcularFckj(fck, dia, cementoRapido, ley);
     const std::string detalle = fck + " / " + dia;
     const std::optional<float> j = referencia::LeerNumero(dia);
     const bool fuera = j && !(*j >= 3 && *j <= 28);
@@ -63,6 +65,8 @@ void ComprobarFckj(const std::string& fck, const std::string& dia, bool cementoR
         return;
     Comprobar(a.TextoFckj == referencia::TextoPantallaRedondeado(*a.fckj, 2),
               "el texto de fck,j es el de la referencia", detalle);
+    if (ley != LeyFckj::Tabla)
+        return; // the code's law reaches below 0,4 fck for low strengths
     const double m = std::fabs(*f);
     Comprobar(std::fabs(*a.fckj) >= 0.4 * m * (1 - 1e-12) && std::fabs(*a.fckj) <= m * (1 + 1e-12),
               "fck,j entre 0,4 y 1 veces fck", detalle);
@@ -104,6 +108,14 @@ std::optional<std::string> PrimeroIlegible(const TextosDatos& t) {
 // it refuses, naming that field.
 void ComprobarRegistro(const TextosDatos& t, const Esperado<DatosDiseno>& d) {
     const std::optional<std::string> ilegible = PrimeroIlegible(t);
+    // Beyond the number fields, only the user's factors of "Otros" can still fail.
+    const bool otros = TesadoDeTexto(t.CmbTesado) == TesadoOtros;
+    if (!d && !ilegible) {
+        Comprobar(otros && (d.error().Control == "TxtFactorVacio" ||
+                            d.error().Control == "TxtFactorServicio"),
+                  "tras los números solo fallan los factores de «Otros»", d.error().Mensaje);
+        return;
+    }
     Comprobar(d.has_value() == !ilegible, "el registro falla donde la referencia no lee",
               ilegible.value_or(""));
     if (!d) {
@@ -119,6 +131,19 @@ void ComprobarRegistro(const TextosDatos& t, const Esperado<DatosDiseno>& d) {
     Comprobar(d->fck == t.Cmbfck &&
                   MismosBits(d->fctk, CalcularFctk(*referencia::LeerNumeroComa(t.Cmbfck))),
               "fck y fctk son los del texto de fck");
+    const std::size_t tesado = *TesadoDeTexto(t.CmbTesado);
+    if (tesado != TesadoOtros) {
+        Comprobar(MismosBits(d->FactorVacio, TablaTesados[tesado].FactorVacio) &&
+                      MismosBits(d->FactorServicio, TablaTesados[tesado].FactorServicio),
+                  "los factores son los del tipo de tesado", t.CmbTesado);
+        return;
+    }
+    // The user's factors: at transfer as the reference entry reads it, both within their bounds.
+    const std::optional<float> vacio = referencia::LeerNumero(t.TxtFactorVacio);
+    Comprobar(vacio && MismosBits(d->FactorVacio, *vacio) && d->FactorVacio >= 1 &&
+                  d->FactorServicio > 0 && d->FactorServicio <= 1,
+              "los factores de «Otros» se leen y están en sus límites",
+              t.TxtFactorVacio + " / " + t.TxtFactorServicio);
 }
 
 // The texts that stand for a computed force: the vertices by the reference's read-back path, and
@@ -179,7 +204,7 @@ void ComprobarLectura(double x, const EscalaGrafico& e, const std::string& texto
 // Everything above for one design.
 void ComprobarDiseno(bool cementoRapido, const std::string& dia, const TextosDatos& t,
                      const std::vector<double>& lecturas) {
-    ComprobarFckj(t.Cmbfck, dia, cementoRapido);
+    ComprobarFckj(t.Cmbfck, dia, cementoRapido, *LeyDeTexto(t.CmbLeyFckj));
     const Esperado<DatosDiseno> d = LeerDatos(t);
     ComprobarRegistro(t, d);
     if (!d)
@@ -273,7 +298,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     t.Txtcinf = linea(8, t.Txtcinf);
     t.TxtInerc = linea(9, t.TxtInerc);
     t.Txte0 = linea(10, t.Txte0);
-    const ResultadoFckj f = CalcularFckj(t.Cmbfck, dia, cementoRapido);
+    if (const auto tesado = Eleccion(lineas, 12, std::size(TablaTesados)))
+        t.CmbTesado = TablaTesados[*tesado].Texto;
+    t.TxtFactorVacio = linea(13, t.TxtFactorVacio);
+    t.TxtFactorServicio = linea(14, t.TxtFactorServicio);
+    if (const auto ley = Eleccion(lineas, 15, std::size(TextosLeyFckj)))
+        t.CmbLeyFckj = TextosLeyFckj[*ley];
+    const ResultadoFckj f = CalcularFckj(t.Cmbfck, dia, cementoRapido, *LeyDeTexto(t.CmbLeyFckj));
     t.Txtfckj = linea(11, f.TextoFckj.value_or(t.Txtfckj));
     ComprobarDiseno(cementoRapido, dia, t,
                     {-15.0, 0.0, 1.0, 7.5, AnchoGrafico / 3, AnchoGrafico / 2, AnchoGrafico});

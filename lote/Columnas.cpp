@@ -99,7 +99,88 @@ std::string Linea(std::string_view titulo, const std::vector<std::string>& parte
     return linea + ".\n";
 }
 
+// A list's text as a cell is compared: folded as Plegar does, with every blank dropped.
+std::string ClaveCelda(std::string_view texto) {
+    std::string clave;
+    for (const char c : Plegar(texto))
+        if (!EsBlanco(c))
+            clave += c;
+    return clave;
+}
+
+// The text before " (" of a list's entry, and the text inside the parentheses.
+std::string_view AntesDeParentesis(std::string_view texto) {
+    return texto.substr(0, texto.find(" ("));
+}
+
+std::string_view EntreParentesis(std::string_view texto) {
+    const std::size_t inicio = texto.find(" (");
+    if (inicio == std::string_view::npos || texto.back() != ')')
+        return {};
+    return texto.substr(inicio + 2, texto.size() - inicio - 3);
+}
+
+std::string_view SinBlancos(std::string_view texto) {
+    while (!texto.empty() && EsBlanco(texto.front()))
+        texto.remove_prefix(1);
+    while (!texto.empty() && EsBlanco(texto.back()))
+        texto.remove_suffix(1);
+    return texto;
+}
+
+bool EmpiezaComoNumero(std::string_view texto) {
+    const char c = texto.front();
+    return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == ',';
+}
+
+// Two texts separated by one "/" or by blanks, none empty and none with blanks inside.
+std::optional<std::array<std::string, 2>> DosPartes(std::string_view texto) {
+    texto = SinBlancos(texto);
+    std::size_t corte = texto.find('/');
+    std::size_t siguiente = corte + 1;
+    if (corte == std::string_view::npos) {
+        corte = texto.find_first_of(" \t");
+        if (corte == std::string_view::npos)
+            return std::nullopt;
+        siguiente = corte;
+    }
+    const std::string_view primera = SinBlancos(texto.substr(0, corte));
+    const std::string_view segunda = SinBlancos(texto.substr(siguiente));
+    for (const std::string_view parte : {primera, segunda})
+        if (parte.empty() || parte.find_first_of(" \t/") != std::string_view::npos)
+            return std::nullopt;
+    return std::array<std::string, 2>{std::string(primera), std::string(segunda)};
+}
+
 } // namespace
+
+std::optional<CeldaTesado> LeerTesado(std::string_view texto) {
+    const std::string clave = ClaveCelda(texto);
+    for (std::size_t i = 0; i < std::size(TablaTesados); ++i) {
+        const std::string_view lista = TablaTesados[i].Texto;
+        if (clave == ClaveCelda(lista) || clave == ClaveCelda(AntesDeParentesis(lista)))
+            return CeldaTesado{i, std::nullopt};
+    }
+    // Two factors read as numbers later, by the factor entries' rules; a pair of words is no
+    // pair of factors but a type that is none of the list.
+    auto partes = DosPartes(texto);
+    if (!partes || !(EmpiezaComoNumero((*partes)[0]) || EmpiezaComoNumero((*partes)[1])))
+        return std::nullopt;
+    return CeldaTesado{TesadoOtros, std::move(partes)};
+}
+
+std::optional<LeyFckj> LeerLey(std::string_view texto) {
+    const std::string clave = ClaveCelda(texto);
+    if (clave.empty())
+        return std::nullopt;
+    for (std::size_t i = 0; i < std::size(TextosLeyFckj); ++i) {
+        const std::string_view lista = TextosLeyFckj[i];
+        if (clave == ClaveCelda(lista) || clave == ClaveCelda(AntesDeParentesis(lista)) ||
+            clave == ClaveCelda(EntreParentesis(lista)))
+            return static_cast<LeyFckj>(i);
+    }
+    return std::nullopt;
+}
 
 std::string Plegar(std::string_view nombre) {
     while (!nombre.empty() && EsBlanco(nombre.front()))
@@ -209,7 +290,8 @@ std::optional<Fallo> ComprobarEstricto(const std::vector<std::string_view>& cabe
                                        const Mapa& mapa, const std::vector<std::string>& copiar) {
     std::vector<std::string> faltan;
     for (const Campo c : ConDefecto(mapa))
-        faltan.push_back(NombreCampo(c));
+        if (EsObligatoria(c))
+            faltan.push_back(NombreCampo(c));
     std::vector<std::string> desconocidas;
     for (const std::size_t i : Copiadas(mapa)) {
         const std::string clave = ClaveCabecera(cabecera[i]);

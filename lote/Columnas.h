@@ -23,9 +23,13 @@ inline constexpr const auto& Campos = TablaEntradas;
 
 // Whether a column can give the entry.
 constexpr bool EsColumna(Campo c) {
-    // The prestressing choices are not columns yet: every row takes the form's starting ones,
-    // which are the factors and the law the batch has always used.
-    return Definir(c).Tipo != TipoEntrada::Resistencia && !Definir(c).DeVersion2;
+    return Definir(c).Tipo != TipoEntrada::Resistencia;
+}
+
+// Whether --estricto asks for the field's column: not for the prestressing choices, whose
+// defaults are the factors and the law the batch used before they were columns.
+constexpr bool EsObligatoria(Campo c) {
+    return EsColumna(c) && !Definir(c).DeVersion2;
 }
 
 // The columns added after the input's: the strength and the day as they end, the warning, the
@@ -78,6 +82,19 @@ std::string InformeColumnas(const std::vector<std::string_view>& cabecera, const
 // one of `copiar` (compared as headings are), stops the run with this failure.
 std::optional<Fallo> ComprobarEstricto(const std::vector<std::string_view>& cabecera,
                                        const Mapa& mapa, const std::vector<std::string>& copiar);
+
+// The tensioning type of a "Tesado" cell: the list's text, also without its parenthesis (case,
+// accents and blanks ignored), or two factors, at transfer first, separated by blanks or "/",
+// which mean "Otros" with those texts for the factor entries.
+struct CeldaTesado {
+    std::size_t Tipo = 0; // index in TablaTesados
+    std::optional<std::array<std::string, 2>> Factores;
+};
+std::optional<CeldaTesado> LeerTesado(std::string_view texto);
+
+// The law of a "Ley de fck,j" cell: the list's text, or its name or its parenthesis alone
+// ("Código Estructural", "EC2"), case, accents and blanks ignored.
+std::optional<LeyFckj> LeerLey(std::string_view texto);
 
 // The cement box from its cell: sí/no, 1/0, true/false, verdadero/falso (case and accents
 // ignored); none for anything else.

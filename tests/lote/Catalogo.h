@@ -18,7 +18,8 @@ inline const std::string InformeCatalogo =
     "«TxtDia» → Día j para tesar (TxtDia); «ChkCemento» → Cemento (ChkCemento); «Txtvsup» → vsup "
     "(Txtvsup); «Txtvinf» → vinf (Txtvinf); «Txtcsup» → csup (Txtcsup); «Txtcinf» → cinf "
     "(Txtcinf); «TxtInerc» → Inerc. (TxtInerc); «Txte0» → e0 (Txte0).\n"
-    "Por defecto: ninguna.\n"
+    "Por defecto: Tesado = Postesado adherente (1,10 / 0,90); Factor en vacío = 1.1; Factor en "
+    "servicio = 0.9; Ley de fck,j = Tabla.\n"
     "Copiadas sin usar: «Pieza».\n";
 
 // Rows desde to hasta - 1: the piece's name starts with `prefijo`, or is quoted with a line break

@@ -41,7 +41,12 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCabecera{"e0", Campo::Txte0}, CasoCabecera{"E0", Campo::Txte0},
         CasoCabecera{"Txtfckj", std::nullopt}, CasoCabecera{"fck,j(MPa)", std::nullopt},
         CasoCabecera{"M1 (KN m)", Campo::TxtM1}, CasoCabecera{"", std::nullopt},
-        CasoCabecera{"Pieza", std::nullopt}));
+        CasoCabecera{"Pieza", std::nullopt}, CasoCabecera{"Tesado", Campo::CmbTesado},
+        CasoCabecera{"Tipo de tesado", Campo::CmbTesado},
+        CasoCabecera{"Ley fck,j", Campo::CmbLeyFckj},
+        CasoCabecera{"LEY DE FCK,J", Campo::CmbLeyFckj},
+        CasoCabecera{"Factor en vacio", Campo::TxtFactorVacio},
+        CasoCabecera{"TxtFactorServicio", Campo::TxtFactorServicio}));
 
 // Symbols, synonyms and headings with units, blanks and accents as spreadsheets write them.
 INSTANTIATE_TEST_SUITE_P(
@@ -122,14 +127,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "(Cmbfck); «Mk,frec» → Mk,frec (TxtMkfrec); «Día» → Día j para tesar "
                     "(TxtDia); «Cemento» → Cemento (ChkCemento); «vsup» → vsup (Txtvsup); «vinf» "
                     "→ vinf (Txtvinf); «csup» → csup (Txtcsup); «cinf» → cinf (Txtcinf).\n"
-                    "Por defecto: Inerc. = 0.086 m⁴.\n"
+                    "Por defecto: Inerc. = 0.086 m⁴; Tesado = Postesado adherente (1,10 / 0,90); "
+                    "Factor en vacío = 1.1; Factor en servicio = 0.9; Ley de fck,j = Tabla.\n"
                     "Copiadas sin usar: «Pieza»; «Día j usado».\n"},
         CasoInforme{"ninguna_columna_de_datos",
                     {"Nota"},
                     "Columnas: ninguna.\n"
                     "Por defecto: M1 = 900 KN·m; Mk,frec = 1750 KN·m; fck = 40 MPa; Día j para "
                     "tesar = 8 días; Cemento = sí; vsup = 0.6 m; vinf = 0.6 m; csup = 0.199 m; "
-                    "cinf = 0.199 m; Inerc. = 0.086 m⁴; e0 = 0.5 m.\n"
+                    "cinf = 0.199 m; Inerc. = 0.086 m⁴; e0 = 0.5 m; Tesado = Postesado adherente "
+                    "(1,10 / 0,90); Factor en vacío = 1.1; Factor en servicio = 0.9; Ley de fck,j "
+                    "= Tabla.\n"
                     "Copiadas sin usar: «Nota».\n"}),
     [](const testing::TestParamInfo<CasoInforme>& i) { return std::string(i.param.nombre); });
 
@@ -165,6 +173,11 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, EstrictoPrueba,
     testing::Values(
         CasoEstricto{"completa", Completa, {}, ""},
+        // The prestressing choices may be missing: their defaults are the batch's former ones.
+        CasoEstricto{"completa_con_pretensado",
+                     Con({"Tesado", "Ley fck,j", "Factor en vacío", "TxtFactorServicio"}),
+                     {},
+                     ""},
         CasoEstricto{"copiada_nombrada", Con({"Pieza"}), {"Pieza"}, ""},
         CasoEstricto{"copiada_nombrada_como_se_comparan", Con({" PIEZA (x)"}), {"pieza"}, ""},
         CasoEstricto{"copiada_sin_nombrar",

@@ -150,3 +150,142 @@ TEST(CalcularFila, MilesEnUnMomentoSeAdvierten) {
 }
 
 } // namespace
+
+namespace {
+
+// The prestressing cells as a batch file may write them, each against the texts the data form's
+// lists and fields would hold for it, or refused with the column it names.
+struct CasoPretensado {
+    const char* nombre;
+    std::map<Campo, std::string> celdas;
+    std::map<Campo, std::string> formulario; // empty: the row is refused
+    std::string enMensaje = {};
+    Campo control = Campo::CmbTesado;
+};
+
+void PrintTo(const CasoPretensado& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
+SalidaFila Calcular(const std::map<Campo, std::string>& cambios) {
+    TextosFila textos;
+    for (std::size_t i = 0; i < NumeroCampos; ++i)
+        textos[i] = Campos[i].Defecto;
+    for (const auto& [campo, texto] : cambios)
+        textos[static_cast<std::size_t>(campo)] = texto;
+    return CalcularFila(textos);
+}
+
+class CeldasPretensadoPrueba : public testing::TestWithParam<CasoPretensado> {};
+
+TEST_P(CeldasPretensadoPrueba, ComoLasListasDelFormulario) {
+    const CasoPretensado& caso = GetParam();
+    const SalidaFila s = Calcular(caso.celdas);
+    if (caso.formulario.empty()) {
+        ASSERT_FALSE(s.Resultado);
+        EXPECT_NE(s.Resultado.error().Mensaje.find(caso.enMensaje), std::string::npos)
+            << s.Resultado.error().Mensaje;
+        EXPECT_EQ(s.Resultado.error().Control, Definir(caso.control).Control);
+        return;
+    }
+    const SalidaFila f = Calcular(caso.formulario);
+    ASSERT_TRUE(s.Resultado) << s.Resultado.error().Mensaje;
+    ASSERT_TRUE(f.Resultado) << f.Resultado.error().Mensaje;
+    EXPECT_EQ(s.Txtfckj, f.Txtfckj);
+    EXPECT_EQ(s.Resultado->TxtPmax, f.Resultado->TxtPmax);
+    EXPECT_EQ(s.Resultado->TxtPmin, f.Resultado->TxtPmin);
+    EXPECT_EQ(s.Resultado->TxtP12, f.Resultado->TxtP12);
+    EXPECT_EQ(s.Resultado->TxtP23, f.Resultado->TxtP23);
+}
+
+const std::string Postesado(TablaTesados[0].Texto);
+const std::string Pretesado(TablaTesados[1].Texto);
+const std::string Ec2(TextosLeyFckj[1]);
+
+INSTANTIATE_TEST_SUITE_P(
+    Celdas, CeldasPretensadoPrueba,
+    testing::Values(
+        CasoPretensado{"postesado_sin_parentesis_en_mayusculas",
+                       {{Campo::CmbTesado, "POSTESADO ADHERENTE"}},
+                       {{Campo::CmbTesado, Postesado}}},
+        CasoPretensado{"pretesado_entero_sin_blancos_ni_tildes",
+                       {{Campo::CmbTesado, "pretesado o no adherente (1,05/0,95)"}},
+                       {{Campo::CmbTesado, Pretesado}}},
+        CasoPretensado{"pretesado_sin_parentesis",
+                       {{Campo::CmbTesado, "  Pretesado o no adherente "}},
+                       {{Campo::CmbTesado, Pretesado}}},
+        CasoPretensado{"otros_con_sus_columnas",
+                       {{Campo::CmbTesado, "otros"},
+                        {Campo::TxtFactorVacio, "1,2"},
+                        {Campo::TxtFactorServicio, "0.8"}},
+                       {{Campo::CmbTesado, "Otros"},
+                        {Campo::TxtFactorVacio, "1,2"},
+                        {Campo::TxtFactorServicio, "0.8"}}},
+        CasoPretensado{"dos_factores_con_barra",
+                       {{Campo::CmbTesado, "1,05 / 0,95"}},
+                       {{Campo::CmbTesado, "Otros"},
+                        {Campo::TxtFactorVacio, "1,05"},
+                        {Campo::TxtFactorServicio, "0,95"}}},
+        CasoPretensado{"dos_factores_con_blancos_ganan_a_sus_columnas",
+                       {{Campo::CmbTesado, "1.3  0.7"}, {Campo::TxtFactorVacio, "9"}},
+                       {{Campo::CmbTesado, "Otros"},
+                        {Campo::TxtFactorVacio, "1.3"},
+                        {Campo::TxtFactorServicio, "0.7"}}},
+        CasoPretensado{"factores_en_sus_limites",
+                       {{Campo::CmbTesado, "1/1"}},
+                       {{Campo::CmbTesado, "Otros"},
+                        {Campo::TxtFactorVacio, "1"},
+                        {Campo::TxtFactorServicio, "1"}}},
+        CasoPretensado{"ley_tabla_en_minusculas",
+                       {{Campo::CmbLeyFckj, "tabla"}},
+                       {{Campo::CmbLeyFckj, "Tabla"}}},
+        CasoPretensado{"ley_entera_sin_tildes",
+                       {{Campo::CmbLeyFckj, "codigo estructural (ec2)"}},
+                       {{Campo::CmbLeyFckj, Ec2}}},
+        CasoPretensado{"ley_ec2", {{Campo::CmbLeyFckj, "EC2"}}, {{Campo::CmbLeyFckj, Ec2}}},
+        CasoPretensado{"ley_codigo_estructural",
+                       {{Campo::CmbLeyFckj, "Código Estructural"}},
+                       {{Campo::CmbLeyFckj, Ec2}}},
+        CasoPretensado{"tesado_desconocido",
+                       {{Campo::CmbTesado, "Postesado"}},
+                       {},
+                       "El valor de «Tesado» ha de ser «Postesado adherente (1,10 / 0,90)», "
+                       "«Pretesado o no adherente (1,05 / 0,95)» u «Otros»"},
+        CasoPretensado{"tres_numeros", {{Campo::CmbTesado, "1 1 1"}}, {}, "«Tesado» ha de ser"},
+        CasoPretensado{"tesado_vacio", {{Campo::CmbTesado, ""}}, {}, "«Tesado» ha de ser"},
+        CasoPretensado{"vacio_bajo_su_limite",
+                       {{Campo::CmbTesado, "0,99 / 0,9"}},
+                       {},
+                       "En la columna «Tesado»: El valor de «Factor en vacío» no puede ser menor "
+                       "que 1"},
+        CasoPretensado{"servicio_sobre_su_limite",
+                       {{Campo::CmbTesado, "1 1,01"}},
+                       {},
+                       "En la columna «Tesado»: El valor de «Factor en servicio» no puede ser "
+                       "mayor que 1"},
+        CasoPretensado{"vacio_cero",
+                       {{Campo::CmbTesado, "0 / 0,9"}},
+                       {},
+                       "En la columna «Tesado»: El valor de «Factor en vacío» ha de ser positivo"},
+        CasoPretensado{"servicio_cero",
+                       {{Campo::CmbTesado, "1,1 / 0"}},
+                       {},
+                       "En la columna «Tesado»: El valor de «Factor en servicio» ha de ser "
+                       "positivo"},
+        CasoPretensado{"factor_que_no_es_numero",
+                       {{Campo::CmbTesado, "1,1 / x"}},
+                       {},
+                       "En la columna «Tesado»: El valor de «Factor en servicio»"},
+        CasoPretensado{"columna_de_factor_que_no_es_numero",
+                       {{Campo::CmbTesado, "Otros"}, {Campo::TxtFactorVacio, "uno"}},
+                       {},
+                       "«Factor en vacío»",
+                       Campo::TxtFactorVacio},
+        CasoPretensado{"ley_desconocida",
+                       {{Campo::CmbLeyFckj, "EC3"}},
+                       {},
+                       "El valor de «Ley de fck,j» ha de ser «Tabla» o «Código Estructural (EC2)»",
+                       Campo::CmbLeyFckj}),
+    [](const testing::TestParamInfo<CasoPretensado>& i) { return std::string(i.param.nombre); });
+
+} // namespace

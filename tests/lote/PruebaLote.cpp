@@ -127,7 +127,8 @@ TEST_F(Carpeta, EntradaYSalidaEstandar) {
         "Columnas: «TxtM1» → M1 (TxtM1).\n"
         "Por defecto: Mk,frec = 1750 KN·m; fck = 40 MPa; Día j para tesar = 8 días; Cemento = "
         "sí; vsup = 0.6 m; vinf = 0.6 m; csup = 0.199 m; cinf = 0.199 m; Inerc. = 0.086 m⁴; "
-        "e0 = 0.5 m.\n"
+        "e0 = 0.5 m; Tesado = Postesado adherente (1,10 / 0,90); Factor en vacío = 1.1; Factor en "
+        "servicio = 0.9; Ley de fck,j = Tabla.\n"
         "Copiadas sin usar: ninguna.\n");
 }
 
