@@ -256,7 +256,7 @@ const TextosRango NoCorta{std::string(TextoNoCorta), {}, {}, {}};
 // The admissible forces on the eccentricity line: each line that meets it bounds P from above or
 // from below, by whether the line bounds P·e from above (lines 1 and 2) or from below (lines 3
 // and 4) and by which of the two is steeper. With the usual section (e0 beyond cinf and -csup)
-// this is the description's rule: the maximum P1e or P2e, the minimum P4e; with e0 under cinf,
+// this comes to the maximum P1e or P2e and the minimum P4e; with e0 under cinf,
 // line 3 gives the maximum (P3e) and line 1 a bound below zero.
 struct Intervalo {
     std::optional<Fuerza> superior, inferior;
