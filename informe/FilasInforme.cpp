@@ -1,6 +1,7 @@
 // The named rows of a report, shared by the page and the clipboard text.
 #include "FilasInforme.h"
 
+#include "TextosInforme.h"
 #include "engine/NumeroTexto.h"
 
 #include <string>
@@ -8,14 +9,6 @@
 namespace pretensado {
 
 namespace {
-
-QString DeUtf8(const std::string& texto) {
-    return QString::fromStdString(texto);
-}
-
-QString Coma(float valor) {
-    return DeUtf8(TextoPantalla(valor));
-}
 
 // The day is no field of the design record: its text, with the decimal comma when it is a number.
 QString ValorDia(const QString& texto) {

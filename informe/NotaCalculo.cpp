@@ -2,20 +2,13 @@
 #include "NotaCalculo.h"
 
 #include "RectasInforme.h"
+#include "TextosInforme.h"
 #include "engine/Calculos.h"
 #include "engine/NumeroTexto.h"
 
 namespace pretensado {
 
 namespace {
-
-QString DeUtf8(const std::string& texto) {
-    return QString::fromStdString(texto);
-}
-
-QString Coma(float valor) {
-    return DeUtf8(TextoPantalla(valor));
-}
 
 QString Coma(double valor, int decimales) {
     return DeUtf8(TextoPantallaRedondeado(valor, decimales));
