@@ -74,7 +74,7 @@ void CalculoPretensado::Calcular() {
     Centrar(resultados, ventana_);
     resultados.Mostrar();
     // On a small screen or at a large scale, the form fits the workspace as far as it can.
-    Encajar(resultados, area_.viewport()->size(), resultados.TamanoMenor());
+    resultados.Encajar(area_.viewport()->size(), resultados.TamanoMenor());
 
     if (ejecucion.Datos)
         datos_ = *ejecucion.Datos;

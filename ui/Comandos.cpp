@@ -138,8 +138,8 @@ QAction* Comandos::Crear(QWidget& ventana, QList<QAction*>& lista, const char* n
 
 void Comandos::AnadirAFormulario(QWidget& formulario) {
     // A child window's menu belongs to its inner area: its title bar keeps the system menu.
-    auto* ventana = qobject_cast<QMdiSubWindow*>(&formulario);
-    QWidget* fondo = ventana && ventana->widget() ? ventana->widget() : &formulario;
+    auto* ventana = qobject_cast<FormularioHijo*>(&formulario);
+    QWidget* fondo = ventana ? &ventana->Interior() : &formulario;
     fondo->setContextMenuPolicy(Qt::ActionsContextMenu);
     fondo->addActions(diseno_);
     if (auto* datos = qobject_cast<FrmDatos*>(&formulario)) {

@@ -1,15 +1,37 @@
-// A child form of the main window: hiding and showing that keep the focus, and its close box.
+// A child form of the main window: its scrolling inner area, hiding and showing that keep the
+// focus, and its close box.
 #include "FormularioHijo.h"
 
 #include <QCloseEvent>
+#include <QScrollArea>
+
+#include <algorithm>
 
 namespace pretensado {
 
 FormularioHijo::FormularioHijo(const QString& nombre, const QString& titulo, QWidget* parent)
-    : QMdiSubWindow(parent), interior_(new InteriorFormulario(nombre + "Interior")) {
+    : QMdiSubWindow(parent), desplazamiento_(new QScrollArea),
+      interior_(new InteriorFormulario(nombre + "Interior")) {
     setObjectName(nombre);
     setWindowTitle(titulo);
-    setWidget(interior_);
+    // Without a frame or the focus, the scroll area is invisible until the form outgrows its
+    // window; Tab still brings a control out of sight into view.
+    desplazamiento_->setObjectName(nombre + "Desplazamiento");
+    desplazamiento_->setFrameShape(QFrame::NoFrame);
+    desplazamiento_->setFocusPolicy(Qt::NoFocus);
+    desplazamiento_->setWidgetResizable(true);
+    desplazamiento_->setWidget(interior_);
+    setWidget(desplazamiento_);
+}
+
+void FormularioHijo::Encajar(const QSize& espacio, const QSize& menor) {
+    const QSize marco = size() - desplazamiento_->size();
+    const bool cabe = espacio.width() >= menor.width() && espacio.height() >= menor.height();
+    interior_->setMinimumSize(cabe ? QSize(0, 0) : (menor - marco).expandedTo(QSize(0, 0)));
+    resize(size().boundedTo(espacio).expandedTo(menor.boundedTo(espacio)));
+    const QRect r = frameGeometry();
+    move(std::clamp(r.x(), 0, std::max(0, espacio.width() - r.width())),
+         std::clamp(r.y(), 0, std::max(0, espacio.height() - r.height())));
 }
 
 void FormularioHijo::Ocultar() {

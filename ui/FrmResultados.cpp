@@ -141,7 +141,7 @@ const Control& ControlGrafico() {
 
 QSize FrmResultados::TamanoMenor() const {
     const QSize disenado = TamanoDeTwips(AnchoDisenado, AltoDisenado);
-    const QSize marco = size() - Interior().size();
+    const QSize marco = size() - widget()->size();
     const Control& g = ControlGrafico();
     // The buttons and the read-out keep their distances to the bottom edge below the area.
     const QSize pic = TamanoDeTwips(g.ancho, g.alto);
@@ -153,8 +153,10 @@ QSize FrmResultados::TamanoMenor() const {
 }
 
 QSize FrmResultados::Cambio() const {
+    // From the inner area, which keeps its least size where the window is smaller and scrolls.
     const QSize disenado = TamanoDeTwips(AnchoDisenado, AltoDisenado);
-    return size().expandedTo(TamanoMenor()) - disenado;
+    const QSize marco = size() - widget()->size();
+    return (Interior().size() + marco).expandedTo(TamanoMenor()) - disenado;
 }
 
 void FrmResultados::Crecer() {

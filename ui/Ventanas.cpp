@@ -6,8 +6,6 @@
 #include <QMdiSubWindow>
 #include <QWidget>
 
-#include <algorithm>
-
 namespace pretensado {
 
 void Colocar(QWidget& control, double left, double top, double ancho, double alto) {
@@ -36,13 +34,6 @@ void Centrar(QMdiSubWindow& hijo, const QWidget& padre) {
     const QSizeF exterior = GeometriaTwips(padre).size();
     const QSizeF propio = GeometriaTwips(hijo).size();
     Mover(hijo, (exterior.width() - propio.width()) / 2, (exterior.height() - propio.height()) / 2);
-}
-
-void Encajar(QMdiSubWindow& hijo, const QSize& espacio, const QSize& menor) {
-    hijo.resize(hijo.size().boundedTo(espacio).expandedTo(menor));
-    const QRect r = hijo.frameGeometry();
-    hijo.move(std::clamp(r.x(), 0, std::max(0, espacio.width() - r.width())),
-              std::clamp(r.y(), 0, std::max(0, espacio.height() - r.height())));
 }
 
 } // namespace pretensado

@@ -21,8 +21,4 @@ void DimensionarExterior(QMdiSubWindow& hijo, double ancho, double alto);
 // size is read back as it was really taken.
 void Centrar(QMdiSubWindow& hijo, const QWidget& padre);
 
-// The child window made no larger than the space it is shown in (never below its smallest size)
-// and moved into it: when it cannot fit, its title bar stays in sight at the top left.
-void Encajar(QMdiSubWindow& hijo, const QSize& espacio, const QSize& menor);
-
 } // namespace pretensado

@@ -168,8 +168,8 @@ void PruebaComandos::menuContextual() {
     QFETCH(Formulario, formulario);
     QFETCH(QString, control);
     auto& forma = static_cast<QMdiSubWindow&>(Mostrar(formulario));
-    QWidget* destino =
-        control.isEmpty() ? forma.widget() : programa->Control(forma, qPrintable(control));
+    QWidget* destino = control.isEmpty() ? &static_cast<FormularioHijo&>(forma).Interior()
+                                         : programa->Control(forma, qPrintable(control));
     QVERIFY(destino);
     QCOMPARE(MenuAlPulsar(*destino, QPoint(2, 2)),
              formulario == Formulario::Datos ? MenuDiseno : MenuDiseno + MenuResultados);
@@ -187,7 +187,7 @@ void PruebaComandos::menuDeUnCampo() {
 
 void PruebaComandos::ordenDesdeElMenu() {
     // An entry chosen from the menu does what its shortcut does.
-    QWidget* fondo = programa->Datos().widget();
+    QWidget* fondo = &programa->Datos().Interior();
     bool visto = false;
     QTimer::singleShot(0, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());

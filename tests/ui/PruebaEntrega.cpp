@@ -162,7 +162,7 @@ void PruebaEntrega::deshabilitadasAlEmpezarElCalculo() {
 
 void PruebaEntrega::menuDeLosResultados() {
     programa->Calcular();
-    QWidget* fondo = programa->Resultados().widget();
+    QWidget* fondo = &programa->Resultados().Interior();
     QStringList entradas;
     QTimer::singleShot(0, [&] {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {

@@ -146,7 +146,7 @@ void PruebaFrmDatos::lugares() {
     if (!contenedor.isEmpty())
         QCOMPARE(widget->parentWidget()->objectName(), contenedor);
     else
-        QCOMPARE(widget->parentWidget(), programa->Datos().widget());
+        QCOMPARE(widget->parentWidget(), &programa->Datos().Interior());
     const QRectF r = EnTwips(widget->geometry());
     COMPARAR_TWIPS(r.left(), lugar.left() * K());
     COMPARAR_TWIPS(r.top(), lugar.top() * K());

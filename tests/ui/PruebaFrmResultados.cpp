@@ -69,7 +69,7 @@ void PruebaFrmResultados::lugares() {
     QWidget* widget = programa->Control(Formulario(), qPrintable(control));
     QVERIFY(widget);
     if (contenedor.isEmpty())
-        QCOMPARE(widget->parentWidget(), Formulario().widget());
+        QCOMPARE(widget->parentWidget(), &Formulario().Interior());
     else
         QCOMPARE(widget->parentWidget()->objectName(), contenedor);
     const QRectF r = EnTwips(widget->geometry());

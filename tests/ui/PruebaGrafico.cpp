@@ -190,7 +190,7 @@ void PruebaGrafico::moverRepintaSoloElMarcador() {
     QCoreApplication::processEvents();
     const QRect viejo = pic.RectMarcador();
     Pintados enArea(pic);
-    Pintados enFormulario(*Formulario().widget());
+    Pintados enFormulario(Formulario().Interior());
 
     QTest::mouseMove(&pic, inicio + QPoint(30, 0));
     QTRY_VERIFY(!enArea.region.isEmpty());

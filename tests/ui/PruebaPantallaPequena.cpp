@@ -1,4 +1,5 @@
-// The help window and the results form on a screen of 800 × 600: nothing off the screen or cut.
+// The help window and the results form on a small screen (800 × 600, or 1920 × 1080 at scale 2 with
+// a window manager's frames): nothing off the screen, cut or out of reach.
 #include "Ayudas.h"
 #include "Modales.h"
 #include "diagram/PicGrafico.h"
@@ -10,6 +11,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBrowser>
 
 using namespace pretensado;
@@ -24,7 +27,11 @@ private slots:
 };
 
 void PruebaPantallaPequena::pantalla() {
-    QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(800, 600));
+    // The screen in the toolkit's pixels, as the run's environment sets it.
+    const QByteArray esperada = qEnvironmentVariable("PRUEBA_PANTALLA", "800x600").toLatin1();
+    const QSize libre = QGuiApplication::primaryScreen()->availableGeometry().size();
+    QCOMPARE(QByteArray::number(libre.width()) + 'x' + QByteArray::number(libre.height()),
+             esperada);
 }
 
 void PruebaPantallaPequena::ayudaCabe() {
@@ -77,11 +84,23 @@ void PruebaPantallaPequena::resultadosCaben() {
                             .arg(formulario.height())
                             .arg(espacio.width())
                             .arg(espacio.height())));
-    // Every control whole inside the form's inner area, the diagram refitted to its size.
-    QWidget& interior = *formulario.widget();
-    for (const char* nombre : {"PicGrafico", "CmdSalir", "CmdVolver", "Label3", "LblP", "Label8"})
-        QVERIFY2(interior.rect().contains(programa.Control(formulario, nombre)->geometry()),
-                 nombre);
+    // Every control whole inside the form's inner area, the diagram refitted to its size, and
+    // each brought whole into sight where the inner area has to scroll.
+    QWidget& interior = formulario.Interior();
+    auto& desplazamiento = *qobject_cast<QScrollArea*>(formulario.widget());
+    for (const char* nombre :
+         {"PicGrafico", "CmdSalir", "CmdVolver", "Label3", "LblP", "Label8", "Line4"}) {
+        QWidget& control = *programa.Control(formulario, nombre);
+        QVERIFY2(interior.rect().contains(control.geometry()), nombre);
+        desplazamiento.ensureWidgetVisible(&control, 0, 0);
+        QCoreApplication::processEvents();
+        const QRect enVista(control.mapTo(desplazamiento.viewport(), QPoint(0, 0)), control.size());
+        QVERIFY2(desplazamiento.viewport()->rect().contains(enVista), nombre);
+    }
+    // Scroll bars only where the space is short.
+    const QSize menor = formulario.TamanoMenor();
+    const QSize espacio0 = formulario.mdiArea()->viewport()->size();
+    QCOMPARE(desplazamiento.verticalScrollBar()->isVisible(), espacio0.height() < menor.height());
     PicGrafico& pic = formulario.Grafico();
     QVERIFY(pic.width() >= TamanoDeTwips(FrmResultados::AnchoMenorGrafico, 0).width());
     QCOMPARE(programa.padre->Calculo().Escala().AltoGrafico, static_cast<float>(pic.ScaleHeight()));
