@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QScrollArea>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -28,7 +29,14 @@ void FormularioHijo::Encajar(const QSize& espacio, const QSize& menor) {
     const QSize marco = size() - desplazamiento_->size();
     const bool cabe = espacio.width() >= menor.width() && espacio.height() >= menor.height();
     interior_->setMinimumSize(cabe ? QSize(0, 0) : (menor - marco).expandedTo(QSize(0, 0)));
-    resize(size().boundedTo(espacio).expandedTo(menor.boundedTo(espacio)));
+    // Room for the scroll bar that a short side brings, so that the other side needs none.
+    QSize conBarras = menor;
+    const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, desplazamiento_);
+    if (menor.height() > espacio.height())
+        conBarras.rwidth() += barra;
+    if (menor.width() > espacio.width())
+        conBarras.rheight() += barra;
+    resize(size().boundedTo(espacio).expandedTo(conBarras.boundedTo(espacio)));
     const QRect r = frameGeometry();
     move(std::clamp(r.x(), 0, std::max(0, espacio.width() - r.width())),
          std::clamp(r.y(), 0, std::max(0, espacio.height() - r.height())));

@@ -42,6 +42,7 @@ FrmPadre::FrmPadre(std::unique_ptr<Mensajes> mensajes, std::unique_ptr<Dialogos>
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(area_);
+    area_->viewport()->installEventFilter(this);
     Load();
 }
 
@@ -67,6 +68,9 @@ void FrmPadre::Load() {
     connect(calculo_.get(), &CalculoPretensado::ResultadosCreados, comandos_.get(),
             &Comandos::AnadirAFormulario);
     ColocarDatos();
+    // Shown with the focus in the first moment, its text selected as on entering the field, so
+    // that the first thing typed replaces it.
+    calculo_->Datos().EnfocarCampo({});
 }
 
 void FrmPadre::ColocarEnPantalla() {
@@ -95,9 +99,25 @@ void FrmPadre::ColocarDatos() {
                         momentos.height() + hormigon.height() + AltoExtraDatos + bajoHormigon +
                             pretensado.height() + FilaBotonDatos);
     Centrar(datos, *this);
-    // Shown with the focus in the first moment, its text selected as on entering the field, so
-    // that the first thing typed replaces it.
-    datos.EnfocarCampo({});
+    // On a small screen or at a large scale, it fits the workspace and scrolls inside.
+    datosDisenado_ = datos.size();
+    datos.Encajar(area_->viewport()->size(), datosDisenado_);
+    datosColocados_ = datos.geometry();
+}
+
+bool FrmPadre::eventFilter(QObject* objeto, QEvent* evento) {
+    // The workspace takes its size only as the window is shown and framed: while the data form
+    // stands where the program put it, cut by the workspace or squeezed into it, it is placed
+    // again for the workspace as it now is. A form that the user moved or resized, or that is
+    // whole and in sight, stays.
+    if (calculo_ && objeto == area_->viewport() && evento->type() == QEvent::Resize) {
+        const FrmDatos& datos = calculo_->Datos();
+        if (datos.geometry() == datosColocados_ &&
+            (datos.size() != datosDisenado_ ||
+             !area_->viewport()->rect().contains(datos.frameGeometry())))
+            ColocarDatos();
+    }
+    return QMainWindow::eventFilter(objeto, evento);
 }
 
 void FrmPadre::AjustarAlMarco() {

@@ -37,6 +37,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // Every way out of the program passes here and asks about unsaved changes.
     void closeEvent(QCloseEvent* event) override;
+    // The workspace's resizes, while the data form stands where the program put it.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void Load();
@@ -56,6 +58,10 @@ private:
     // is known and the inner size has been made to match it.
     QRect exterior_;
     bool marcoAjustado_ = false;
+    // Where the program last put the data form, and its designed outer size; once the user moves
+    // or resizes it, it stays.
+    QRect datosColocados_;
+    QSize datosDisenado_;
 };
 
 } // namespace pretensado

@@ -3,6 +3,7 @@
 #include "Ayudas.h"
 #include "Modales.h"
 #include "diagram/PicGrafico.h"
+#include "ui/FrmDatos.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -22,6 +23,7 @@ class PruebaPantallaPequena : public QObject {
 private slots:
     void pantalla();
     void ayudaCabe();
+    void datosCaben();
     void resultadosCaben_data();
     void resultadosCaben();
 };
@@ -56,6 +58,26 @@ void PruebaPantallaPequena::ayudaCabe() {
     QVERIFY(vista);
     QVERIFY(cabe);
     QVERIFY(aceptarVisible);
+}
+
+void PruebaPantallaPequena::datosCaben() {
+    // The data form placed at start in the workspace as it is once the window is shown.
+    Programa programa;
+    QVERIFY(QTest::qWaitForWindowActive(programa.padre.get()));
+    QCoreApplication::processEvents();
+    FrmDatos& datos = programa.Datos();
+    const QRect espacio = datos.mdiArea()->viewport()->rect();
+    QVERIFY(espacio.contains(datos.frameGeometry()));
+    auto& desplazamiento = *qobject_cast<QScrollArea*>(datos.widget());
+    for (const char* nombre : {"FraMomentos", "FraGeometria", "FraPretensado", "CmdCalcular"}) {
+        QWidget& control = *programa.Control(datos, nombre);
+        desplazamiento.ensureWidgetVisible(&control, 0, 0);
+        QCoreApplication::processEvents();
+        const QRect enVista(control.mapTo(desplazamiento.viewport(), QPoint(0, 0)), control.size());
+        QVERIFY2(desplazamiento.viewport()->rect().contains(enVista), nombre);
+    }
+    // Only a short side scrolls.
+    QVERIFY(!desplazamiento.horizontalScrollBar()->isVisible());
 }
 
 void PruebaPantallaPequena::resultadosCaben_data() {
