@@ -119,10 +119,9 @@ void PruebaPantallaPequena::resultadosCaben() {
         const QRect enVista(control.mapTo(desplazamiento.viewport(), QPoint(0, 0)), control.size());
         QVERIFY2(desplazamiento.viewport()->rect().contains(enVista), nombre);
     }
-    // Scroll bars only where the space is short.
-    const QSize menor = formulario.TamanoMenor();
-    const QSize espacio0 = formulario.mdiArea()->viewport()->size();
-    QCOMPARE(desplazamiento.verticalScrollBar()->isVisible(), espacio0.height() < menor.height());
+    // Scroll bars only where the form is shorter than its least size.
+    QCOMPARE(desplazamiento.verticalScrollBar()->isVisible(),
+             formulario.height() < formulario.TamanoMenor().height());
     PicGrafico& pic = formulario.Grafico();
     QVERIFY(pic.width() >= TamanoDeTwips(FrmResultados::AnchoMenorGrafico, 0).width());
     QCOMPARE(programa.padre->Calculo().Escala().AltoGrafico, static_cast<float>(pic.ScaleHeight()));
