@@ -13,10 +13,9 @@ using namespace aritmetica;
 // The strength coefficient on day j, or 0 outside days 3 to 28. The ranges are tested in this
 // order, so day 7 takes the first one (both give the same value there).
 double Coeficiente(float j, bool cementoRapido) {
-    if (j >= 3 && j <= 7)
-        return (j - 3) * (cementoRapido ? 0.2 : 0.25) / 4 + (cementoRapido ? 0.55 : 0.4);
-    if (j >= 7 && j <= 28)
-        return (j - 7) * (cementoRapido ? 0.25 : 0.35) / 21 + (cementoRapido ? 0.75 : 0.65);
+    for (const TramoFckj& t : CrecimientoFckj[cementoRapido].Tramos)
+        if (j >= t.Desde && j <= t.Hasta)
+            return (j - t.Desde) * t.Crecimiento / (t.Hasta - t.Desde) + t.Base;
     return 0;
 }
 
@@ -40,7 +39,7 @@ Esperado<double> ResistenciaDelDia(std::string_view fck, float j, bool cementoRa
         fckj = *valor * Coeficiente(j, cementoRapido);
     } else {
         // EN 1992-1-1, 3.1.2: the mean strength (fck + 8) grows by beta_cc(t); s by the cement.
-        const double s = cementoRapido ? 0.20 : 0.25;
+        const double s = CrecimientoFckj[cementoRapido].s;
         fckj = (*valor + 8) * std::exp(s * (1 - std::sqrt(28.0 / j))) - 8;
     }
     if (!Finito(fckj))

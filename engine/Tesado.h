@@ -29,6 +29,26 @@ inline constexpr std::size_t TesadoOtros = 2;
 enum class LeyFckj : unsigned { Tabla, CodigoEstructural };
 inline constexpr std::string_view TextosLeyFckj[] = {"Tabla", "Código Estructural (EC2)"};
 
+// A stretch of the table's law: from day Desde to day Hasta the coefficient on fck grows
+// linearly from Base by Crecimiento.
+struct TramoFckj {
+    float Desde, Hasta;
+    double Base, Crecimiento;
+};
+
+// The strength's growth for one kind of cement, by either law: the table's two stretches (days 3
+// to 7 and 7 to 28) and the Código Estructural's s in (fck + 8)·exp(s·(1 − √(28/j))) − 8.
+struct CrecimientoCemento {
+    TramoFckj Tramos[2];
+    double s;
+};
+
+// Indexed by the rapid-hardening box: normal cement, then rapid.
+inline constexpr CrecimientoCemento CrecimientoFckj[] = {
+    {{{3, 7, 0.4, 0.25}, {7, 28, 0.65, 0.35}}, 0.25},
+    {{{3, 7, 0.55, 0.2}, {7, 28, 0.75, 0.25}}, 0.20},
+};
+
 // The tensioning type of a list's text, or none for a text that is none of them.
 constexpr std::optional<std::size_t> TesadoDeTexto(std::string_view texto) {
     for (std::size_t i = 0; i < std::size(TablaTesados); ++i)

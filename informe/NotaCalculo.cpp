@@ -14,6 +14,17 @@ QString Coma(double valor, int decimales) {
     return DeUtf8(TextoPantallaRedondeado(valor, decimales));
 }
 
+// A coefficient of the strength law as the engine holds it, with the decimal comma.
+QString Decimal(double valor) {
+    return DeUtf8(TextoMasCorto(valor)).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// A stretch of the table's law: "0,55 + 0,2·(j − 3)/4".
+QString Tramo(const TramoFckj& t) {
+    return QStringLiteral("%1 + %2·(j − %3)/%4")
+        .arg(Decimal(t.Base), Decimal(t.Crecimiento), Decimal(t.Desde), Decimal(t.Hasta - t.Desde));
+}
+
 } // namespace
 
 QString Conclusion(const DatosInforme& d) {
@@ -43,6 +54,8 @@ QStringList Hipotesis(const DatosInforme& d) {
     const std::optional<float> j = LeerNumero(d.Textos.TxtDia.toStdString());
     const QString dia = j ? Coma(*j) : d.Textos.TxtDia;
     const bool rapido = d.Textos.ChkCemento;
+    const QString cemento = rapido ? QStringLiteral("rápido") : QStringLiteral("normal");
+    const CrecimientoCemento& crecimiento = CrecimientoFckj[rapido];
     return {
         QStringLiteral("Límites de tensión, con las compresiones positivas: en vacío, sin "
                        "tracción en la fibra superior, σsup ≥ 0 (recta 1), y σinf ≤ 0,6·fck,j = "
@@ -55,18 +68,13 @@ QStringList Hipotesis(const DatosInforme& d) {
                              "1992-1-1, 3.1.2), cemento de endurecimiento %1: fck,j = (fck + 8)·"
                              "exp(%2·(1 − √(28/j))) − 8 de los días 3 a 28; el día %3, fck,j = "
                              "%4 MPa.")
-                  .arg(rapido ? QStringLiteral("rápido") : QStringLiteral("normal"),
-                       rapido ? QStringLiteral("0,20") : QStringLiteral("0,25"), dia, Coma(r.fckj))
+                  .arg(cemento, Decimal(crecimiento.s), dia, Coma(r.fckj))
             : QStringLiteral(
                   "Resistencia el día j de tesado, cemento de endurecimiento %1: fck,j = "
                   "fck·(%2) de los días 3 a 7 y fck·(%3) de los días 7 a 28; el día "
                   "%4, fck,j = %5 MPa.")
-                  .arg(rapido ? QStringLiteral("rápido") : QStringLiteral("normal"),
-                       rapido ? QStringLiteral("0,55 + 0,2·(j − 3)/4")
-                              : QStringLiteral("0,4 + 0,25·(j − 3)/4"),
-                       rapido ? QStringLiteral("0,75 + 0,25·(j − 7)/21")
-                              : QStringLiteral("0,65 + 0,35·(j − 7)/21"),
-                       dia, Coma(r.fckj)),
+                  .arg(cemento, Tramo(crecimiento.Tramos[0]), Tramo(crecimiento.Tramos[1]), dia,
+                       Coma(r.fckj)),
         QStringLiteral("Factores de la fuerza de pretensado: en vacío se toma %1·P, el valor "
                        "característico superior de la fuerza al tesar, y en servicio %2·P, el "
                        "inferior tras las pérdidas; en cada recta dividen los términos de "
