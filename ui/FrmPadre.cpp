@@ -48,6 +48,8 @@ FrmPadre::FrmPadre(std::unique_ptr<Mensajes> mensajes, std::unique_ptr<Dialogos>
 
 FrmPadre::~FrmPadre() {
     // The forms go first: while they close they may still reach the run and the message boxes.
+    // The workspace's events no longer come here while it is taken apart.
+    area_->viewport()->removeEventFilter(this);
     delete takeCentralWidget();
 }
 
@@ -110,7 +112,7 @@ bool FrmPadre::eventFilter(QObject* objeto, QEvent* evento) {
     // stands where the program put it, cut by the workspace or squeezed into it, it is placed
     // again for the workspace as it now is. A form that the user moved or resized, or that is
     // whole and in sight, stays.
-    if (calculo_ && objeto == area_->viewport() && evento->type() == QEvent::Resize) {
+    if (evento->type() == QEvent::Resize && calculo_ && objeto == area_->viewport()) {
         const FrmDatos& datos = calculo_->Datos();
         if (datos.geometry() == datosColocados_ &&
             (datos.size() != datosDisenado_ ||
