@@ -49,6 +49,10 @@ Esperado<SeccionCalculada> CalcularDescripcion(const DescripcionSeccion& d) {
     return s;
 }
 
+std::string NombreDescripcion(const DescripcionSeccion& d) {
+    return d.Tipo == TipoSeccion::Catalogo ? d.Viga : std::string(Definir(d.Tipo).Nombre);
+}
+
 std::vector<TextoGeometria> TextosDeDescripcion(const DescripcionSeccion& d) {
     const Esperado<SeccionCalculada> s = CalcularDescripcion(d);
     return s ? TextosGeometria(s->Propiedades, s->e0) : std::vector<TextoGeometria>{};

@@ -41,6 +41,9 @@ struct SeccionCalculada {
 // the part at fault: a dimension's key, ParteVertices, ParteViga or ParteRecubrimiento.
 Esperado<SeccionCalculada> CalcularDescripcion(const DescripcionSeccion& d);
 
+// The section's name as the user knows it: its kind's, or the standard girder's.
+std::string NombreDescripcion(const DescripcionSeccion& d);
+
 // The texts the section puts into the data form's geometry fields; none when it is refused.
 std::vector<TextoGeometria> TextosDeDescripcion(const DescripcionSeccion& d);
 

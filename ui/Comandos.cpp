@@ -72,7 +72,7 @@ QString ListaDeTesados() {
 
 Comandos::Comandos(QWidget& ventana, DocumentoDiseno& documento, EntregaResultados& entrega,
                    Mensajes& mensajes)
-    : mensajes_(mensajes) {
+    : mensajes_(mensajes), documento_(documento) {
     QAction* nuevo = Crear(ventana, diseno_, "AccNuevo", "&Nuevo diseño", Qt::CTRL | Qt::Key_N,
                            "volver a los valores iniciales");
     QAction* abrir = Crear(ventana, diseno_, "AccAbrir", "&Abrir diseño…", Qt::CTRL | Qt::Key_O,
@@ -149,7 +149,8 @@ void Comandos::AnadirAFormulario(QWidget& formulario) {
                                 Qt::CTRL | Qt::Key_G, "la geometría desde la forma de la sección");
         accion->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         formulario.addAction(accion);
-        connect(accion, &QAction::triggered, datos, [datos] { EditarSeccion(*datos); });
+        connect(accion, &QAction::triggered, datos,
+                [this, datos] { EditarSeccion(*datos, documento_); });
         auto* marco = datos->findChild<QGroupBox*>("FraGeometria");
         auto* separador = new QAction(marco);
         separador->setSeparator(true);
