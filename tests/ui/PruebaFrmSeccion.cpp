@@ -7,6 +7,7 @@
 #include "archivo/ArchivoDiseno.h"
 #include "tests/soporte/qt/DisenoPorDefecto.h"
 #include "ui/DocumentoDiseno.h"
+#include "ui/EntregaResultados.h"
 #include "ui/FrmSeccion.h"
 
 #include <QAction>
@@ -55,6 +56,7 @@ private slots:
     void editarAManoQuitaElOrigen();
     void archivoConSeccion_data();
     void archivoConSeccion();
+    void elInformeLlevaLaSeccion();
 
 private:
     // Opens the form by Ctrl+G from the field, and returns it shown.
@@ -454,6 +456,20 @@ void PruebaFrmSeccion::archivoConSeccion() {
     QVERIFY(forma);
     QCOMPARE(forma->findChild<QLabel*>("LblOrigen")->text().isEmpty(), origen);
     forma->reject();
+}
+
+void PruebaFrmSeccion::elInformeLlevaLaSeccion() {
+    programa->Calcular();
+    QVERIFY(!programa->padre->Entrega().Informe()->Seccion);
+    programa->padre->findChild<QAction*>("AccSeccion")->trigger();
+    auto* forma = programa->padre->findChild<FrmSeccion*>("FrmSeccion");
+    QVERIFY(forma && forma->isVisible());
+    forma->findChild<QPushButton*>("CmdAceptar")->click();
+    programa->Calcular();
+    const std::optional<DatosInforme> informe = programa->padre->Entrega().Informe();
+    QVERIFY(informe);
+    QVERIFY(informe->Seccion == Documento().Seccion());
+    QVERIFY(SeccionEsOrigen(*informe->Seccion, informe->Textos));
 }
 
 QTEST_MAIN(PruebaFrmSeccion)
