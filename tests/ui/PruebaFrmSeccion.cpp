@@ -57,6 +57,7 @@ private slots:
     void archivoConSeccion_data();
     void archivoConSeccion();
     void elInformeLlevaLaSeccion();
+    void poligonoConHuecoVuelve();
 
 private:
     // Opens the form by Ctrl+G from the field, and returns it shown.
@@ -456,6 +457,29 @@ void PruebaFrmSeccion::archivoConSeccion() {
     QVERIFY(forma);
     QCOMPARE(forma->findChild<QLabel*>("LblOrigen")->text().isEmpty(), origen);
     forma->reject();
+}
+
+void PruebaFrmSeccion::poligonoConHuecoVuelve() {
+    // A polygon kept by the design comes back as its rows, an empty one before the hole.
+    const DescripcionSeccion poligono{
+        TipoSeccion::Poligono,
+        {},
+        {{{-0.3, 0}, {0.3, 0}, {0.3, 1.2}, {-0.3, 1.2}}, {{-0.1, 0.4}, {0.1, 0.4}, {0.1, 0.8}}},
+        {},
+        std::nullopt};
+    Documento().AceptarSeccion(poligono);
+    FrmSeccion* forma = Abrir();
+    QVERIFY(forma);
+    auto* tabla = forma->findChild<QTableWidget*>("TablaVertices");
+    QVERIFY(tabla->isVisible());
+    QCOMPARE(tabla->rowCount(), 8);
+    QVERIFY(!tabla->item(4, 0) || tabla->item(4, 0)->text().isEmpty());
+    QCOMPARE(tabla->item(7, 1)->text(), QString("0.8"));
+    QCOMPARE(forma->findChild<QLineEdit*>("Txtr")->text(), QString());
+    QVERIFY(forma->Descripcion() == poligono);
+    forma->findChild<QPushButton*>("CmdAceptar")->click();
+    QVERIFY(Documento().Seccion() == poligono);
+    QVERIFY(Documento().SeccionEsOrigen());
 }
 
 void PruebaFrmSeccion::elInformeLlevaLaSeccion() {
