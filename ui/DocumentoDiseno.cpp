@@ -149,8 +149,10 @@ void DocumentoDiseno::ActualizarOrigen() {
                                      "sección %1 ya no es su origen (Sección…, Ctrl+G).")
                           .arg(nombre);
     }
+    // As a paragraph, which the tooltip wraps.
     if (auto* marco = datos_.findChild<QGroupBox*>("FraGeometria"))
-        marco->setToolTip(texto);
+        marco->setToolTip(texto.isEmpty() ? texto
+                                          : QStringLiteral("<p>%1</p>").arg(texto.toHtmlEscaped()));
 }
 
 void DocumentoDiseno::EditarProyecto() {

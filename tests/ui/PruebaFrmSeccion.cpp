@@ -341,7 +341,7 @@ void PruebaFrmSeccion::laSeccionViajaConElDiseno() {
     forma->findChild<QPushButton*>("CmdAceptar")->click();
     QVERIFY(Documento().Seccion());
     QVERIFY(Documento().SeccionEsOrigen());
-    QVERIFY2(Origen().startsWith("La geometría viene de la sección «"), qPrintable(Origen()));
+    QVERIFY2(Origen().contains("La geometría viene de la sección «"), qPrintable(Origen()));
     const QStringList geometria = TextosGeometria();
 
     QTemporaryDir carpeta;
@@ -428,7 +428,7 @@ void PruebaFrmSeccion::editarAManoQuitaElOrigen() {
     QCOMPARE(forma->CampoDimension(TipoSeccion::Rectangular, "h")->text(), QString("1.2"));
     forma->findChild<QPushButton*>("CmdAceptar")->click();
     QVERIFY(Documento().SeccionEsOrigen());
-    QVERIFY(Origen().startsWith("La geometría viene de la sección «Rectangular»"));
+    QVERIFY(Origen().contains("La geometría viene de la sección «Rectangular»"));
 }
 
 void PruebaFrmSeccion::archivoConSeccion_data() {
