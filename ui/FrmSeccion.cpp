@@ -371,12 +371,6 @@ void FrmSeccion::Recalcular() {
     dibujo_->update();
 }
 
-std::vector<TextoGeometria> FrmSeccion::Textos() const {
-    if (!seccion_.Propiedades || seccion_.FalloSeccion)
-        return {};
-    return TextosGeometria(*seccion_.Propiedades, seccion_.e0);
-}
-
 std::optional<DescripcionSeccion> FrmSeccion::Descripcion() const {
     if (!seccion_.Propiedades || seccion_.FalloSeccion)
         return std::nullopt;

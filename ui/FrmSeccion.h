@@ -40,9 +40,8 @@ public:
     explicit FrmSeccion(QWidget* parent = nullptr);
 
     const SeccionEnPantalla& Seccion() const { return seccion_; }
-    // The texts Aceptar puts into the data form.
-    std::vector<TextoGeometria> Textos() const;
-    // What Aceptar keeps: the section as the form describes it; none while it is refused.
+    // What Aceptar keeps, whose texts it puts into the data form: the section as the form
+    // describes it; none while it is refused.
     std::optional<DescripcionSeccion> Descripcion() const;
     // Shows a section kept by the design, or the starting one for none; while it is not the
     // geometry's source (esOrigen false) a line says so.
