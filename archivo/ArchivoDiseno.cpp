@@ -197,18 +197,20 @@ Fallo FalloJson(const QJsonParseError& error, const QByteArray& json, const QStr
             .arg(archivo, QString::fromUtf8(causa), QString::number(Linea(json, error.offset))));
 }
 
-// A key of the top-level object as written, quotes included, and where it starts.
+// A key of an object as written, quotes included, where it starts and where its value starts.
 struct ClaveEscrita {
     QByteArrayView texto;
     qsizetype posicion;
+    qsizetype valor;
 };
 
-// The keys of the top-level object in the order written, from a document that the JSON reader
-// has accepted as an object: strings are skipped escape by escape, nested values by their depth.
-std::vector<ClaveEscrita> ClavesEscritas(const QByteArray& json) {
+// The keys of the object that starts at desde (the top-level one when negative) in the order
+// written, from a document that the JSON reader has accepted: strings are skipped escape by
+// escape, nested values by their depth.
+std::vector<ClaveEscrita> ClavesEscritas(const QByteArray& json, qsizetype desde = -1) {
     std::vector<ClaveEscrita> claves;
     const qsizetype n = json.size();
-    qsizetype i = json.startsWith(MarcaDeOrden) ? 3 : 0;
+    qsizetype i = desde >= 0 ? desde : json.startsWith(MarcaDeOrden) ? 3 : 0;
     const auto blancos = [&] {
         while (i < n && (json[i] == ' ' || json[i] == '\t' || json[i] == '\n' || json[i] == '\r'))
             ++i;
@@ -228,9 +230,11 @@ std::vector<ClaveEscrita> ClavesEscritas(const QByteArray& json) {
             break;
         const qsizetype inicio = i;
         cadena();
-        claves.push_back({QByteArrayView(json).sliced(inicio, i - inicio), inicio});
+        const QByteArrayView texto = QByteArrayView(json).sliced(inicio, i - inicio);
         blancos();
         ++i; // the colon
+        blancos();
+        claves.push_back({texto, inicio, i});
         for (qsizetype profundidad = 0; i < n;) {
             const char c = json[i];
             if (profundidad == 0 && (c == ',' || c == '}'))
@@ -258,18 +262,27 @@ QString ClaveVisible(const QString& clave) {
     return clave.size() <= largo ? clave : clave.left(largo) + QStringLiteral("…");
 }
 
+// A key as the reader takes it: one with escapes is decoded by the reader itself, so that keys
+// are equal exactly when it takes them so; one without is its UTF-8 (no raw U+FEFF is left to
+// drop).
+QString ClaveLeida(QByteArrayView texto) {
+    return texto.contains('\\')
+               ? QJsonDocument::fromJson('[' + texto.toByteArray() + ']').array().at(0).toString()
+               : QString::fromUtf8(texto.sliced(1, std::max<qsizetype>(texto.size() - 2, 0)));
+}
+
 // The JSON reader keeps the last of two equal keys without a word; a repeated key, even one that
-// the format does not know, leaves the file with two meanings, and is refused.
-std::optional<Fallo> ClaveRepetida(const QByteArray& json, const QString& archivo) {
+// the format does not know, leaves the file with two meanings, and is refused; in the section's
+// object too, where the key is named after it ("Seccion.b").
+std::optional<Fallo> ClaveRepetida(const QByteArray& json, const QString& archivo,
+                                   qsizetype desde = -1, const QString& prefijo = {}) {
     QHash<QString, qsizetype> vistas;
-    for (const ClaveEscrita& escrita : ClavesEscritas(json)) {
-        // A key with escapes is decoded by the reader itself, so that keys are equal exactly when
-        // it takes them so; one without is its UTF-8 (no raw U+FEFF is left to drop).
-        const QByteArrayView texto = escrita.texto;
-        const QString clave =
-            texto.contains('\\')
-                ? QJsonDocument::fromJson('[' + texto.toByteArray() + ']').array().at(0).toString()
-                : QString::fromUtf8(texto.sliced(1, std::max<qsizetype>(texto.size() - 2, 0)));
+    for (const ClaveEscrita& escrita : ClavesEscritas(json, desde)) {
+        const QString clave = prefijo + ClaveLeida(escrita.texto);
+        if (desde < 0 && clave == QLatin1String(ClaveSeccion) && escrita.valor < json.size() &&
+            json[escrita.valor] == '{')
+            if (auto fallo = ClaveRepetida(json, archivo, escrita.valor, clave + '.'))
+                return fallo;
         const auto vista = vistas.constFind(clave);
         if (vista == vistas.constEnd()) {
             vistas.insert(clave, escrita.posicion);
@@ -333,9 +346,121 @@ bool EsDeLaLista(Entrada e, const QString& texto) {
     return true;
 }
 
+QString Utf8(std::string_view texto) {
+    return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
+}
+
+// The section's object: the kind's key and what builds it, each part under its name.
+QJsonObject ObjetoSeccion(const DescripcionSeccion& s) {
+    QJsonObject objeto;
+    const DefinicionTipo& d = Definir(s.Tipo);
+    objeto.insert(Utf8(ParteTipo), Utf8(d.Clave));
+    if (s.Tipo == TipoSeccion::Poligono)
+        objeto.insert(Utf8(ParteVertices), QString::fromStdString(TextoPoligono(s.Vertices)));
+    else if (s.Tipo == TipoSeccion::Catalogo)
+        objeto.insert(Utf8(ParteViga), QString::fromStdString(s.Viga));
+    for (std::size_t i = 0; i < std::min(s.Medidas.size(), d.Dimensiones.size()); ++i)
+        objeto.insert(Utf8(d.Dimensiones[i].Clave), s.Medidas[i]);
+    if (s.Recubrimiento)
+        objeto.insert(Utf8(ParteRecubrimiento), *s.Recubrimiento);
+    return objeto;
+}
+
+// The section of a design file, which must also work out; each fault names its key after the
+// section's ("Seccion.b"). Keys that no part of its kind uses are ignored, as in the file.
+Esperado<DescripcionSeccion> LeerSeccion(const QJsonValue& valor, const QString& archivo) {
+    const QString seccion = QLatin1String(ClaveSeccion);
+    const auto clave = [&](std::string_view parte) {
+        return Comillas(parte.empty() ? seccion : seccion + '.' + Utf8(parte));
+    };
+    const auto enArchivo = [&](std::string_view parte, const QString& defecto) {
+        return Falla(QStringLiteral("En el archivo %1, el campo %2 ").arg(archivo, clave(parte)) +
+                     defecto);
+    };
+    const auto falta = [&](std::string_view parte) {
+        return Falla(QStringLiteral("En el archivo %1, a la sección %2 le falta el campo %3.")
+                         .arg(archivo, Comillas(seccion), clave(parte)));
+    };
+    const auto noVale = [&](const Fallo& fallo) {
+        return enArchivo(fallo.Control,
+                         QStringLiteral("no vale: ") + QString::fromStdString(fallo.Mensaje));
+    };
+    if (!valor.isObject())
+        return Falla(QStringLiteral("En el archivo %1, el campo %2 no es un objeto JSON con la "
+                                    "descripción de una sección.")
+                         .arg(archivo, Comillas(seccion)));
+    const QJsonObject objeto = valor.toObject();
+    const auto texto = [&](std::string_view parte) -> Esperado<std::string> {
+        const QJsonValue v = objeto.value(Utf8(parte));
+        if (v.isUndefined())
+            return falta(parte);
+        if (!v.isString())
+            return enArchivo(parte, QStringLiteral("no es un texto."));
+        if (auto defecto = DefectoTexto(v.toString()))
+            return enArchivo(parte, *defecto + '.');
+        return v.toString().toStdString();
+    };
+    const auto numero = [&](std::string_view parte) -> Esperado<double> {
+        const QJsonValue v = objeto.value(Utf8(parte));
+        if (v.isUndefined())
+            return falta(parte);
+        if (!v.isDouble())
+            return enArchivo(parte, QStringLiteral("no es un número."));
+        return v.toDouble();
+    };
+
+    DescripcionSeccion s;
+    const Esperado<std::string> tipo = texto(ParteTipo);
+    if (!tipo)
+        return tipo.error();
+    const Esperado<TipoSeccion> leido = LeerTipoSeccion(*tipo);
+    if (!leido)
+        return noVale({leido.error().Mensaje, std::string(ParteTipo)});
+    s.Tipo = *leido;
+    for (const Dimension& d : Definir(s.Tipo).Dimensiones) {
+        const Esperado<double> medida = numero(d.Clave);
+        if (!medida)
+            return medida.error();
+        s.Medidas.push_back(*medida);
+    }
+    if (s.Tipo == TipoSeccion::Poligono) {
+        const Esperado<std::string> vertices = texto(ParteVertices);
+        if (!vertices)
+            return vertices.error();
+        Esperado<Contorno> anillos = LeerPoligono(*vertices);
+        if (!anillos)
+            return noVale({anillos.error().Mensaje, std::string(ParteVertices)});
+        s.Vertices = std::move(*anillos);
+    }
+    if (s.Tipo == TipoSeccion::Catalogo) {
+        const Esperado<std::string> viga = texto(ParteViga);
+        if (!viga)
+            return viga.error();
+        s.Viga = *viga;
+    }
+    if (objeto.contains(Utf8(ParteRecubrimiento))) {
+        const Esperado<double> r = numero(ParteRecubrimiento);
+        if (!r)
+            return r.error();
+        s.Recubrimiento = *r;
+    }
+    if (const Esperado<SeccionCalculada> calculada = CalcularDescripcion(s); !calculada)
+        return noVale(calculada.error());
+    return s;
+}
+
 } // namespace
 
-QByteArray DisenoABytes(const TextosDiseno& textos, const ProyectoDiseno& proyecto) {
+bool SeccionEsOrigen(const DescripcionSeccion& seccion, const TextosDiseno& textos) {
+    const std::vector<TextoGeometria> suyos = TextosDeDescripcion(seccion);
+    return !suyos.empty() && std::all_of(suyos.begin(), suyos.end(), [&](const TextoGeometria& t) {
+        const auto campo = TextoFormulario<QString>[static_cast<std::size_t>(t.Campo)];
+        return campo && textos.*campo == QString::fromStdString(t.Texto);
+    });
+}
+
+QByteArray DisenoABytes(const TextosDiseno& textos, const ProyectoDiseno& proyecto,
+                        const std::optional<DescripcionSeccion>& seccion) {
     QJsonObject objeto;
     objeto.insert(QLatin1String(ClaveFormato), QLatin1String(FormatoDiseno));
     bool segunda = false;
@@ -351,6 +476,8 @@ QByteArray DisenoABytes(const TextosDiseno& textos, const ProyectoDiseno& proyec
     for (const CampoProyecto& campo : CamposProyecto)
         if (!(proyecto.*campo.texto).isEmpty())
             objeto.insert(QLatin1String(campo.nombre), proyecto.*campo.texto);
+    if (seccion)
+        objeto.insert(QLatin1String(ClaveSeccion), ObjetoSeccion(*seccion));
     // Every U+FEFF as its escape, which the reader keeps; no other character needs one.
     return ConMarcasEscapadas(QJsonDocument(objeto).toJson(QJsonDocument::Indented), 0);
 }
@@ -448,7 +575,7 @@ Esperado<DisenoLeido> DisenoYProyectoDeBytes(const QByteArray& bytes, const QStr
     // The document that has just been accepted, read again for its optional keys.
     const QByteArray json = ConMarcasEscapadas(bytes, bytes.startsWith(MarcaDeOrden) ? 3 : 0);
     const QJsonObject objeto = QJsonDocument::fromJson(json).object();
-    DisenoLeido leido{*textos, {}};
+    DisenoLeido leido{*textos, {}, std::nullopt};
     const QString enArchivo = QStringLiteral("En el archivo %1, el campo %2 ");
     for (const CampoProyecto& campo : CamposProyecto) {
         const QString clave = QLatin1String(campo.nombre);
@@ -461,6 +588,13 @@ Esperado<DisenoLeido> DisenoYProyectoDeBytes(const QByteArray& bytes, const QStr
         leido.Proyecto.*campo.texto = valor.toString();
         if (auto defecto = DefectoTexto(valor.toString()))
             return Falla(enArchivo.arg(Comillas(nombre), Comillas(clave)) + *defecto + '.');
+    }
+    if (const QJsonValue seccion = objeto.value(QLatin1String(ClaveSeccion));
+        !seccion.isUndefined()) {
+        Esperado<DescripcionSeccion> s = LeerSeccion(seccion, Comillas(nombre));
+        if (!s)
+            return s.error();
+        leido.Seccion = std::move(*s);
     }
     return leido;
 }
@@ -514,7 +648,8 @@ Esperado<DisenoLeido> AbrirDisenoYProyecto(const QString& ruta) {
 }
 
 std::optional<Fallo> GuardarDiseno(const QString& ruta, const TextosDiseno& textos,
-                                   const ProyectoDiseno& proyecto) {
+                                   const ProyectoDiseno& proyecto,
+                                   const std::optional<DescripcionSeccion>& seccion) {
     const QString archivo = Comillas(NombreDe(ruta));
     const QString noGuardado =
         QStringLiteral("No se ha podido guardar el diseño %1: ").arg(archivo);
@@ -525,6 +660,11 @@ std::optional<Fallo> GuardarDiseno(const QString& ruta, const TextosDiseno& text
         if (auto defecto = DefectoTexto(proyecto.*campo.texto))
             return Falla(noGuardado + QStringLiteral("el campo %1 ").arg(Comillas(campo.nombre)) +
                          *defecto + '.' + nadaCambia);
+    // A section that would not open again is not written.
+    if (seccion)
+        if (const Esperado<SeccionCalculada> s = CalcularDescripcion(*seccion); !s)
+            return Falla(noGuardado + QStringLiteral("la sección no vale: ") +
+                         QString::fromStdString(s.error().Mensaje) + nadaCambia);
 
     const QFileInfo info(ruta);
     if (info.isDir())
@@ -539,7 +679,8 @@ std::optional<Fallo> GuardarDiseno(const QString& ruta, const TextosDiseno& text
                      QStringLiteral("%1 no es una carpeta.").arg(Comillas(carpeta.fileName())) +
                      nadaCambia);
 
-    return EscribirArchivo(ruta, DisenoABytes(textos, proyecto), QStringLiteral("el diseño"));
+    return EscribirArchivo(ruta, DisenoABytes(textos, proyecto, seccion),
+                           QStringLiteral("el diseño"));
 }
 
 QString ConExtensionDiseno(const QString& ruta) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/DatosDiseno.h"
+#include "engine/DescripcionSeccion.h"
 #include "engine/Esperado.h"
 
 #include <QByteArray>
@@ -51,15 +52,29 @@ inline constexpr CampoProyecto CamposProyecto[] = {
     {"TxtRevision", &ProyectoDiseno::Revision},
 };
 
+// The section the geometry was last worked out from, an optional object of the design file:
+// {"Tipo": the kind's key, then the dimensions by their keys in metres, or "Vertices" (the
+// polygon's text), or "Viga" (the girder's name); "Recubrimiento" in metres when given}. Absent,
+// the design has no section; it never changes the file's version.
+inline constexpr char ClaveSeccion[] = "Seccion";
+
 // A design file's whole contents.
 struct DisenoLeido {
     TextosDiseno Textos;
     ProyectoDiseno Proyecto;
+    std::optional<DescripcionSeccion> Seccion;
 };
 
 // The document of a design: indented, its keys in alphabetical order, always the same bytes for
 // the same texts.
-QByteArray DisenoABytes(const TextosDiseno& textos, const ProyectoDiseno& proyecto = {});
+QByteArray DisenoABytes(const TextosDiseno& textos, const ProyectoDiseno& proyecto = {},
+                        const std::optional<DescripcionSeccion>& seccion = std::nullopt);
+
+// Whether the section is still the source of the geometry: the six fields hold exactly the texts
+// it gives (e0 only with a cover). A field edited by hand since, or a file whose fields no longer
+// match, leaves it the last section worked out but not their source; the rule is derived each
+// time, never kept, so that nothing can disagree with it.
+bool SeccionEsOrigen(const DescripcionSeccion& seccion, const TextosDiseno& textos);
 
 // What keeps the texts from being saved, as "el campo «X» …", or nothing: a design that opens
 // can always be saved, and one that is saved opens to the same texts.
@@ -70,7 +85,8 @@ std::optional<QString> DefectoDeTextos(const TextosDiseno& textos);
 // that the format does not know are ignored, so that later programs can add fields; a key given
 // twice is refused.
 Esperado<TextosDiseno> DisenoDeBytes(const QByteArray& bytes, const QString& nombre);
-// The same, with the project's texts; one that is not a text is refused like an entry.
+// The same, with the project's texts and the section; a project text that is not a text is refused
+// like an entry, a section that is not well written or does not work out by its part's key.
 Esperado<DisenoLeido> DisenoYProyectoDeBytes(const QByteArray& bytes, const QString& nombre);
 
 // Reads the design in the file at ruta; a file larger than TamanoMaximoDiseno is refused by
@@ -81,7 +97,8 @@ Esperado<DisenoLeido> AbrirDisenoYProyecto(const QString& ruta);
 // Writes the design to ruta through a temporary file renamed into place: after a failure the
 // file that was there, if any, is as it was. Returns the failure, or nothing when written.
 std::optional<Fallo> GuardarDiseno(const QString& ruta, const TextosDiseno& textos,
-                                   const ProyectoDiseno& proyecto = {});
+                                   const ProyectoDiseno& proyecto = {},
+                                   const std::optional<DescripcionSeccion>& seccion = std::nullopt);
 
 // ruta with the design extension added when its name does not end with it already.
 QString ConExtensionDiseno(const QString& ruta);

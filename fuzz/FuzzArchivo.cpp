@@ -1,7 +1,7 @@
 // Fuzz target for design files: any bytes either give a design, which can be saved and writes
 // back to bytes that read back to the same design, or a Spanish message that names the file. The
 // same bytes taken as texts either are refused at saving or save to bytes that open to the very
-// same texts.
+// same texts; with the project and the section the same holds for the whole design.
 #include "Comprobar.h"
 #include "archivo/ArchivoDiseno.h"
 
@@ -75,5 +75,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
               releido ? std::string() : releido.error().Mensaje);
     Comprobar(*releido == *leido, "lo escrito se lee igual", escrito.toStdString());
     Comprobar(DisenoABytes(*releido) == escrito, "se escribe siempre igual", escrito.toStdString());
+
+    // With the project and the section: refused with a message that names the file, or written
+    // back to bytes that open to the same.
+    const auto completo = DisenoYProyectoDeBytes(bytes, nombre);
+    if (!completo) {
+        const std::string& mensaje = completo.error().Mensaje;
+        Comprobar(mensaje.find("«prueba.pretensado»") != std::string::npos && mensaje.back() == '.',
+                  "el mensaje de la sección nombra el archivo", mensaje);
+        return 0;
+    }
+    const QByteArray todo = DisenoABytes(completo->Textos, completo->Proyecto, completo->Seccion);
+    const auto otra = DisenoYProyectoDeBytes(todo, nombre);
+    Comprobar(otra.has_value(), "lo escrito con la sección se lee",
+              otra ? std::string() : otra.error().Mensaje);
+    Comprobar(otra->Proyecto == completo->Proyecto && otra->Seccion == completo->Seccion,
+              "se lee con la misma sección", todo.toStdString());
+    Comprobar(DisenoABytes(otra->Textos, otra->Proyecto, otra->Seccion) == todo,
+              "con la sección se escribe siempre igual", todo.toStdString());
     return 0;
 }

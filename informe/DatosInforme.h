@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QSizeF>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace pretensado {
@@ -35,6 +36,9 @@ struct DatosInforme {
     bool CambiosSinGuardar = false; // the design differs from that file
     QString DiaPedido; // the day as typed when the calculation corrected it, else empty
     QDateTime Fecha;   // when the report is made
+    // The section the geometry was last worked out from, if any; whether it is still the fields'
+    // source is derived from Textos (SeccionEsOrigen).
+    std::optional<DescripcionSeccion> Seccion;
 };
 
 } // namespace pretensado

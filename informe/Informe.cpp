@@ -1,6 +1,7 @@
 // The report page: heading, data, results and diagram, for the PDF file and the printer.
 #include "Informe.h"
 
+#include "BloqueSeccion.h"
 #include "FilasInforme.h"
 #include "ImagenDiagrama.h"
 #include "NotaCalculo.h"
@@ -20,6 +21,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPicture>
 #include <QPrinter>
 
 #include <algorithm>
@@ -431,14 +433,31 @@ double PintarEntrada(QPainter& p, QPointF en, double ancho, const QPen& pluma,
            (AltoFila - AltoRenglon);
 }
 
+// Where the diagram's legend went, for the section block.
+struct LugarLeyenda {
+    double x, ancho, arriba, fin;
+};
+
+// How the diagram's area is shared with the section block: the legend's width and the width of
+// a column kept free on the right for the block (0: none). With a section the legend is set
+// right beside the diagram.
+struct Reparto {
+    double anchoLeyenda = Mm(52);
+    double columna = 0;
+    bool junto = false;
+};
+
 // The diagram with numbers on its axes and its captions, and the legend beside it.
-void PintarSeccionDiagrama(QPainter& p, const DatosInforme& d, double y) {
+LugarLeyenda PintarSeccionDiagrama(QPainter& p, const DatosInforme& d, double y,
+                                   const Reparto& reparto = {}) {
     y = PintarTitulo(p, MargenLado, AnchoA4 - MargenLado, y, QStringLiteral("Diagrama de diseño"));
     y += AltoFila / 3;
 
     const double izquierda = MargenLado + Mm(17); // the P·e axis' numbers
-    const double anchoLeyenda = Mm(52);
-    const double ancho = AnchoA4 - MargenLado - anchoLeyenda - Mm(4) - izquierda;
+    double anchoLeyenda = reparto.anchoLeyenda;
+    const double derecha =
+        AnchoA4 - MargenLado - (reparto.columna > 0 ? reparto.columna + Mm(4) : 0);
+    const double ancho = derecha - anchoLeyenda - Mm(4) - izquierda;
     const double debajo = 2 * AltoRenglon + AltoFila / 2; // the P axis' numbers and caption
     const double arriba = y + AltoFila;                   // the vertical axis' caption
     const QSizeF twips = d.Diagrama.TamanoTwips;
@@ -473,7 +492,9 @@ void PintarSeccionDiagrama(QPainter& p, const DatosInforme& d, double y) {
           Qt::AlignRight, Utf8(RotuloEjeFuerzas));
 
     // The legend to the right, with the pen of each line; the axes carry no entry.
-    const double x = AnchoA4 - MargenLado - anchoLeyenda;
+    const double x = reparto.junto ? std::min(derecha - anchoLeyenda, interior.right() + Mm(6))
+                                   : derecha - anchoLeyenda;
+    anchoLeyenda = derecha - x;
     double yLeyenda = arriba;
     for (std::size_t i = 0; i < Leyenda.size(); ++i) {
         const Segmento muestra{0, 0, 0, 0, Leyenda[i].ColorLinea};
@@ -488,11 +509,39 @@ void PintarSeccionDiagrama(QPainter& p, const DatosInforme& d, double y) {
     if (conEscala) {
         p.setPen(Gris);
         p.setFont(Fuente(Rotulo));
-        Parrafo(p, QPointF(x, yLeyenda + 60), anchoLeyenda,
-                QStringLiteral("En gris, la región admisible. Marcados: Pmín y Pmáx sobre la "
-                               "recta de excentricidad máxima y los vértices 1_2 y 2_3."),
-                AltoRenglon);
+        yLeyenda += 60 + Parrafo(p, QPointF(x, yLeyenda + 60), anchoLeyenda,
+                                 QStringLiteral("En gris, la región admisible. Marcados: Pmín y "
+                                                "Pmáx sobre la recta de excentricidad máxima y "
+                                                "los vértices 1_2 y 2_3."),
+                                 AltoRenglon);
     }
+    return {x, anchoLeyenda, arriba, yLeyenda};
+}
+
+// The diagram and the section block: below the legend as it stands, or below a wider one set right
+// beside the diagram, when it fits there; else in a column of its own on the right, the drawing
+// above the properties, which takes the diagram's width only where the texts above have not
+// already made it small.
+void PintarDiagramaYSeccion(QPainter& p, const DatosInforme& d, double y) {
+    const double abajo = AltoA4 - MargenAbajo;
+    for (const Reparto& debajo : {Reparto{}, Reparto{Mm(72), 0, true}}) {
+        LugarLeyenda lugar{};
+        {
+            QPicture prueba;
+            QPainter medida(&prueba);
+            lugar = PintarSeccionDiagrama(medida, d, y, debajo);
+        }
+        const double arriba = lugar.fin + AltoFila / 2;
+        if (AltoBloqueSeccion(d, lugar.ancho, false) <= abajo - arriba) {
+            PintarSeccionDiagrama(p, d, y, debajo);
+            PintarBloqueSeccion(p, QRectF(lugar.x, arriba, lugar.ancho, abajo - arriba), d, false);
+            return;
+        }
+    }
+    const Reparto columna{Mm(52), Mm(40), true};
+    const LugarLeyenda lugar = PintarSeccionDiagrama(p, d, y, columna);
+    const double x = AnchoA4 - MargenLado - columna.columna;
+    PintarBloqueSeccion(p, QRectF(x, lugar.arriba, columna.columna, abajo - lugar.arriba), d, true);
 }
 
 std::optional<Fallo> ComprobarInforme(const DatosInforme& d) {
@@ -512,8 +561,12 @@ void PintarInforme(QPainter& p, const QRectF& hoja, const DatosInforme& d) {
     p.fillRect(QRectF(0, 0, AnchoA4, AltoA4), Qt::white);
     double y = PintarCabecera(p, d);
     y = PintarTablas(p, d, y);
-    if (!ComprobarDibujo(d.Diagrama))
-        PintarSeccionDiagrama(p, d, y);
+    if (!ComprobarDibujo(d.Diagrama)) {
+        if (HayBloqueSeccion(d))
+            PintarDiagramaYSeccion(p, d, y);
+        else
+            PintarSeccionDiagrama(p, d, y);
+    }
     p.restore();
 }
 

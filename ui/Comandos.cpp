@@ -72,7 +72,7 @@ QString ListaDeTesados() {
 
 Comandos::Comandos(QWidget& ventana, DocumentoDiseno& documento, EntregaResultados& entrega,
                    Mensajes& mensajes)
-    : mensajes_(mensajes) {
+    : mensajes_(mensajes), documento_(documento) {
     QAction* nuevo = Crear(ventana, diseno_, "AccNuevo", "&Nuevo diseño", Qt::CTRL | Qt::Key_N,
                            "volver a los valores iniciales");
     QAction* abrir = Crear(ventana, diseno_, "AccAbrir", "&Abrir diseño…", Qt::CTRL | Qt::Key_O,
@@ -149,7 +149,8 @@ void Comandos::AnadirAFormulario(QWidget& formulario) {
                                 Qt::CTRL | Qt::Key_G, "la geometría desde la forma de la sección");
         accion->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         formulario.addAction(accion);
-        connect(accion, &QAction::triggered, datos, [datos] { EditarSeccion(*datos); });
+        connect(accion, &QAction::triggered, datos,
+                [this, datos] { EditarSeccion(*datos, documento_); });
         auto* marco = datos->findChild<QGroupBox*>("FraGeometria");
         auto* separador = new QAction(marco);
         separador->setSeparator(true);
@@ -223,7 +224,8 @@ QString Comandos::TextoAyuda() const {
                "<p>El núcleo central: <b>cinf</b> = Inerc/(A·vsup) es su borde inferior y "
                "<b>csup</b> = Inerc/(A·vinf) su borde superior, siendo A el área de la sección. "
                "«Sección…» (Ctrl+G) los calcula desde la forma de "
-               "la sección.</p>"
+               "la sección, que se guarda con el diseño; la ayuda emergente del marco "
+               "«Geometría» dice si los campos vienen de ella o se editaron a mano después.</p>"
                "<p><b>Signos:</b> la excentricidad e es positiva por debajo del centro de "
                "gravedad; los momentos son positivos cuando comprimen la fibra superior.</p>"
                "<p><b>Tesado:</b> la fuerza de pretensado se multiplica por su valor "

@@ -48,6 +48,7 @@ private:
                    const QString& texto, const QKeySequence& tecla, const QString& ayuda);
 
     Mensajes& mensajes_;
+    DocumentoDiseno& documento_;
     // In the order of the menus and the help: the design's, then the results'.
     QList<QAction*> diseno_;
     QList<QAction*> resultados_;

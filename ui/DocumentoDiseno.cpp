@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QWidget>
 
 namespace pretensado {
@@ -23,6 +24,7 @@ DocumentoDiseno::DocumentoDiseno(QWidget& ventana, FrmDatos& datos, Mensajes& me
     : QObject(&ventana), ventana_(ventana), datos_(datos), mensajes_(mensajes), dialogos_(dialogos),
       iniciales_(datos.Diseno()) {
     connect(&datos_, &FrmDatos::DisenoCambiado, this, &DocumentoDiseno::ActualizarTitulo);
+    connect(&datos_, &FrmDatos::DisenoCambiado, this, &DocumentoDiseno::ActualizarOrigen);
     ActualizarTitulo();
 }
 
@@ -45,12 +47,13 @@ bool DocumentoDiseno::GuardarComo() {
 
 bool DocumentoDiseno::GuardarEn(const QString& ruta) {
     const TextosDiseno textos = datos_.Diseno();
-    if (const std::optional<Fallo> fallo = GuardarDiseno(ruta, textos, proyecto_)) {
+    if (const std::optional<Fallo> fallo = GuardarDiseno(ruta, textos, proyecto_, seccion_)) {
         mensajes_.Aviso(TituloGuardar, Texto(fallo->Mensaje));
         return false;
     }
     archivo_ = DisenoEnArchivo{QFileInfo(ruta).absoluteFilePath(), textos};
     proyectoEnArchivo_ = proyecto_;
+    seccionEnArchivo_ = seccion_;
     ActualizarTitulo();
     return true;
 }
@@ -60,8 +63,10 @@ void DocumentoDiseno::Nuevo() {
         return;
     archivo_.reset();
     proyecto_ = proyectoEnArchivo_ = ProyectoDiseno{};
+    seccion_ = seccionEnArchivo_ = std::nullopt;
     datos_.PonerDiseno(iniciales_);
     ActualizarTitulo();
+    ActualizarOrigen();
     // As at start, ready for the first moment to be typed over.
     if (datos_.isVisible())
         datos_.EnfocarCampo({});
@@ -85,11 +90,13 @@ bool DocumentoDiseno::AbrirRuta(const QString& ruta) {
     // The file's texts, not the form's: a day corrected on the way in is a change to keep.
     archivo_ = DisenoEnArchivo{QFileInfo(ruta).absoluteFilePath(), leido->Textos};
     proyecto_ = proyectoEnArchivo_ = leido->Proyecto;
+    seccion_ = seccionEnArchivo_ = leido->Seccion;
     datos_.PonerDiseno(leido->Textos);
     // A file that does not say whether its fck,j was typed by hand: as the form has taken it.
     if (!leido->Textos.FckjAMano)
         archivo_->Textos.FckjAMano = datos_.Diseno().FckjAMano;
     ActualizarTitulo();
+    ActualizarOrigen();
     return true;
 }
 
@@ -116,7 +123,36 @@ bool DocumentoDiseno::PuedeDejarse() {
 
 bool DocumentoDiseno::HayCambios() const {
     return HayCambiosSinGuardar(archivo_, iniciales_, datos_.Diseno()) ||
-           proyecto_ != proyectoEnArchivo_;
+           proyecto_ != proyectoEnArchivo_ || seccion_ != seccionEnArchivo_;
+}
+
+bool DocumentoDiseno::SeccionEsOrigen() const {
+    return seccion_ && pretensado::SeccionEsOrigen(*seccion_, datos_.Diseno());
+}
+
+void DocumentoDiseno::AceptarSeccion(const DescripcionSeccion& seccion) {
+    seccion_ = seccion;
+    datos_.PonerGeometria(TextosDeDescripcion(seccion));
+    ActualizarTitulo();
+    ActualizarOrigen();
+}
+
+void DocumentoDiseno::ActualizarOrigen() {
+    // A tooltip, so that the data form keeps its layout and its texts.
+    QString texto;
+    if (seccion_) {
+        const QString nombre = QStringLiteral("«%1»").arg(Texto(NombreDescripcion(*seccion_)));
+        texto = SeccionEsOrigen()
+                    ? QStringLiteral("La geometría viene de la sección %1 (Sección…, Ctrl+G).")
+                          .arg(nombre)
+                    : QStringLiteral("La geometría se editó a mano después de calcularla: la "
+                                     "sección %1 ya no es su origen (Sección…, Ctrl+G).")
+                          .arg(nombre);
+    }
+    // As a paragraph, which the tooltip wraps.
+    if (auto* marco = datos_.findChild<QGroupBox*>("FraGeometria"))
+        marco->setToolTip(texto.isEmpty() ? texto
+                                          : QStringLiteral("<p>%1</p>").arg(texto.toHtmlEscaped()));
 }
 
 void DocumentoDiseno::EditarProyecto() {

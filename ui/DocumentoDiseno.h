@@ -53,12 +53,23 @@ public:
     const ProyectoDiseno& Proyecto() const { return proyecto_; }
     // Opens the project form over the window; Aceptar keeps its texts.
     void EditarProyecto();
-    // Whether the design, entries or project, differs from its file.
+    // Whether the design, entries, project or section, differs from its file.
     bool HayCambios() const;
+
+    // The section the geometry was last worked out from, accepted on the section form or read
+    // with the design; none in a new design.
+    const std::optional<DescripcionSeccion>& Seccion() const { return seccion_; }
+    // Whether it is still the geometry's source, derived from the fields as they stand: a field
+    // edited by hand since leaves it not the source (SeccionEsOrigen).
+    bool SeccionEsOrigen() const;
+    // Keeps the section accepted on its form and puts its texts into the geometry fields.
+    void AceptarSeccion(const DescripcionSeccion& seccion);
 
 private:
     bool GuardarEn(const QString& ruta);
     void ActualizarTitulo();
+    // The geometry frame's tooltip says whether the fields come from the section.
+    void ActualizarOrigen();
     // Where a file dialog starts: at the design's file; without one, the dialogs choose.
     QString Inicio() const;
 
@@ -71,6 +82,8 @@ private:
     TextosDiseno iniciales_;
     ProyectoDiseno proyecto_;
     ProyectoDiseno proyectoEnArchivo_; // as in the design's file
+    std::optional<DescripcionSeccion> seccion_;
+    std::optional<DescripcionSeccion> seccionEnArchivo_; // as in the design's file
 };
 
 } // namespace pretensado

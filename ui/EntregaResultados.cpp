@@ -75,6 +75,7 @@ std::optional<DatosInforme> EntregaResultados::Informe() const {
         d.Archivo = archivo->Ruta;
     d.CambiosSinGuardar = documento_.HayCambios();
     d.Proyecto = documento_.Proyecto();
+    d.Seccion = documento_.Seccion();
     d.Fecha = QDateTime::currentDateTime();
     return d;
 }

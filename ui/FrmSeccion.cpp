@@ -1,6 +1,7 @@
 // The section form: the kind's fields, the drawing to scale, the properties and the two buttons.
 #include "FrmSeccion.h"
 
+#include "DocumentoDiseno.h"
 #include "FrmDatos.h"
 #include "Texto.h"
 #include "engine/NumeroTexto.h"
@@ -243,6 +244,10 @@ FrmSeccion::FrmSeccion(QWidget* parent) : QDialog(parent) {
     rojo.setColor(QPalette::WindowText, QColor(0xb00000));
     lblFallo_->setPalette(rojo);
     izquierda->addWidget(lblFallo_);
+    lblOrigen_ = new QLabel;
+    lblOrigen_->setObjectName("LblOrigen");
+    lblOrigen_->setWordWrap(true);
+    izquierda->addWidget(lblOrigen_);
     izquierda->addStretch();
 
     dibujo_ = new DibujoSeccion(seccion_, this);
@@ -314,6 +319,8 @@ Esperado<Contorno> FrmSeccion::AnillosDeLaForma() const {
 }
 
 void FrmSeccion::Recalcular() {
+    if (poniendo_)
+        return;
     seccion_ = {};
     const Esperado<Contorno> anillos = AnillosDeLaForma();
     if (anillos) {
@@ -364,10 +371,69 @@ void FrmSeccion::Recalcular() {
     dibujo_->update();
 }
 
-std::vector<TextoGeometria> FrmSeccion::Textos() const {
+std::optional<DescripcionSeccion> FrmSeccion::Descripcion() const {
     if (!seccion_.Propiedades || seccion_.FalloSeccion)
-        return {};
-    return TextosGeometria(*seccion_.Propiedades, seccion_.e0);
+        return std::nullopt;
+    DescripcionSeccion s;
+    s.Tipo = static_cast<TipoSeccion>(cmbTipo_->currentIndex());
+    if (s.Tipo == TipoSeccion::Poligono)
+        s.Vertices = seccion_.Anillos;
+    else if (s.Tipo == TipoSeccion::Catalogo)
+        s.Viga = cmbViga_->currentText().toStdString();
+    for (const Dimension& d : Definir(s.Tipo).Dimensiones)
+        s.Medidas.push_back(
+            LeerLongitud(CampoDimension(s.Tipo, d.Clave)->text().toStdString()).value_or(0));
+    if (const QString r = txtr_->text().trimmed(); !r.isEmpty())
+        s.Recubrimiento = LeerLongitud(r.toStdString());
+    return s;
+}
+
+void FrmSeccion::PonerVertices(const Contorno& anillos) {
+    vertices_->setRowCount(0);
+    for (std::size_t k = 0; k < anillos.size(); ++k) {
+        if (k > 0)
+            vertices_->insertRow(vertices_->rowCount()); // the empty row before a hole
+        for (const Punto& p : anillos[k]) {
+            const int fila = vertices_->rowCount();
+            vertices_->insertRow(fila);
+            vertices_->setItem(fila, 0, new QTableWidgetItem(Texto(TextoMasCorto(p.x))));
+            vertices_->setItem(fila, 1, new QTableWidgetItem(Texto(TextoMasCorto(p.y))));
+        }
+    }
+}
+
+void FrmSeccion::PonerDescripcion(const std::optional<DescripcionSeccion>& seccion, bool esOrigen) {
+    poniendo_ = true;
+    // Every kind at its starting dimensions, then the section's own.
+    for (const DefinicionTipo& d : TiposSeccion())
+        for (std::size_t i = 0; i < d.Dimensiones.size(); ++i)
+            CampoDimension(d.Tipo, d.Dimensiones[i].Clave)
+                ->setText(QString::fromLatin1(MedidasIniciales[std::size_t(d.Tipo)][i]));
+    Contorno inicial(1);
+    for (const auto& v : VerticesIniciales)
+        inicial[0].push_back({*LeerLongitud(v[0]), *LeerLongitud(v[1])});
+    PonerVertices(seccion && seccion->Tipo == TipoSeccion::Poligono ? seccion->Vertices : inicial);
+    cmbViga_->setCurrentIndex(0);
+    txtr_->setText(QStringLiteral("0.1"));
+    cmbTipo_->setCurrentIndex(0);
+    if (seccion) {
+        cmbTipo_->setCurrentIndex(static_cast<int>(seccion->Tipo));
+        const DefinicionTipo& d = Definir(seccion->Tipo);
+        for (std::size_t i = 0; i < std::min(d.Dimensiones.size(), seccion->Medidas.size()); ++i)
+            CampoDimension(d.Tipo, d.Dimensiones[i].Clave)
+                ->setText(Texto(TextoMasCorto(seccion->Medidas[i])));
+        if (seccion->Tipo == TipoSeccion::Catalogo)
+            cmbViga_->setCurrentIndex(std::max(0, cmbViga_->findText(Texto(seccion->Viga))));
+        txtr_->setText(seccion->Recubrimiento ? Texto(TextoMasCorto(*seccion->Recubrimiento))
+                                              : QString());
+    }
+    poniendo_ = false;
+    lblOrigen_->setText(seccion && !esOrigen
+                            ? QStringLiteral("Los campos de la geometría se editaron a mano "
+                                             "después de aceptar esta sección: ya no es su "
+                                             "origen.")
+                            : QString());
+    Recalcular();
 }
 
 void FrmSeccion::InsertarVertice() {
@@ -402,19 +468,21 @@ bool FrmSeccion::eventFilter(QObject* objeto, QEvent* evento) {
     return QDialog::eventFilter(objeto, evento);
 }
 
-void EditarSeccion(FrmDatos& datos) {
+void EditarSeccion(FrmDatos& datos, DocumentoDiseno& documento) {
     QWidget* ventana = datos.window();
     auto* forma = ventana->findChild<FrmSeccion*>("FrmSeccion", Qt::FindDirectChildrenOnly);
     if (!forma)
         forma = new FrmSeccion(ventana);
     if (forma->isVisible())
         return;
+    forma->PonerDescripcion(documento.Seccion(), documento.SeccionEsOrigen());
     const QPointer<QWidget> foco = QApplication::focusWidget();
     QObject::connect(
         forma, &QDialog::finished, &datos,
-        [&datos, forma, foco](int resultado) {
+        [&documento, forma, foco](int resultado) {
             if (resultado == QDialog::Accepted)
-                datos.PonerGeometria(forma->Textos());
+                if (const std::optional<DescripcionSeccion> seccion = forma->Descripcion())
+                    documento.AceptarSeccion(*seccion);
             // Back where the user was, also where closing a dialog activates no window.
             if (foco) {
                 foco->window()->activateWindow();

@@ -2,6 +2,7 @@
 // drawn to scale with its properties; Aceptar fills the data form's geometry fields.
 #pragma once
 
+#include "engine/DescripcionSeccion.h"
 #include "engine/Seccion.h"
 
 #include <QDialog>
@@ -18,6 +19,7 @@ class QTableWidget;
 
 namespace pretensado {
 
+class DocumentoDiseno;
 class FrmDatos;
 
 // The section as last worked out from the form: its rings, its properties and the eccentricity
@@ -38,8 +40,12 @@ public:
     explicit FrmSeccion(QWidget* parent = nullptr);
 
     const SeccionEnPantalla& Seccion() const { return seccion_; }
-    // The texts Aceptar puts into the data form.
-    std::vector<TextoGeometria> Textos() const;
+    // What Aceptar keeps, whose texts it puts into the data form: the section as the form
+    // describes it; none while it is refused.
+    std::optional<DescripcionSeccion> Descripcion() const;
+    // Shows a section kept by the design, or the starting one for none; while it is not the
+    // geometry's source (esOrigen false) a line says so.
+    void PonerDescripcion(const std::optional<DescripcionSeccion>& seccion, bool esOrigen);
 
     // The dimension field of a kind ("Txtb" of the rectangle, "Txtbf" of the T).
     QLineEdit* CampoDimension(TipoSeccion tipo, std::string_view clave) const;
@@ -55,6 +61,7 @@ private:
     void InsertarVertice();
     void BorrarVertice();
     Esperado<Contorno> AnillosDeLaForma() const;
+    void PonerVertices(const Contorno& anillos);
 
     QComboBox* cmbTipo_ = nullptr;
     QStackedWidget* paginas_ = nullptr;
@@ -64,13 +71,15 @@ private:
     QWidget* dibujo_ = nullptr;
     QLabel* lblPropiedades_ = nullptr;
     QLabel* lblFallo_ = nullptr;
+    QLabel* lblOrigen_ = nullptr;
     QPushButton* cmdAceptar_ = nullptr;
     SeccionEnPantalla seccion_;
+    bool poniendo_ = false; // while PonerDescripcion fills the fields, nothing is worked out
 };
 
-// Opens the section form over the data form (one form, kept with what was typed in it). Aceptar
-// puts its texts into the geometry fields; Cancelar changes nothing. Either way the focus goes back
-// to the control that had it.
-void EditarSeccion(FrmDatos& datos);
+// Opens the section form over the data form, showing the design's section (the starting one when
+// it has none). Aceptar keeps the section in the design and puts its texts into the geometry
+// fields; Cancelar changes nothing. Either way the focus goes back to the control that had it.
+void EditarSeccion(FrmDatos& datos, DocumentoDiseno& documento);
 
 } // namespace pretensado

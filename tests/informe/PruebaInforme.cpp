@@ -13,6 +13,7 @@
 #include "tests/soporte/PortapapelesPorDefecto.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
@@ -22,6 +23,7 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -176,6 +178,32 @@ std::map<QRgb, int> Recuento(const QImage& img) {
 }
 
 } // namespace
+
+// Sections of each kind for the report's section block.
+struct SeccionDelInforme {
+    const char* nombre;
+    DescripcionSeccion seccion;
+};
+const SeccionDelInforme SeccionesDelInforme[] = {
+    {"T", {TipoSeccion::T, {1.2, 0.2, 0.3, 1.2}, {}, {}, 0.1}},
+    {"cajón sin recubrimiento", {TipoSeccion::Cajon, {2, 1.5, 0.2, 0.25, 0.2}, {}, {}, {}}},
+    {"polígono con hueco",
+     {TipoSeccion::Poligono,
+      {},
+      {{{-0.3, 0}, {0.3, 0}, {0.3, 1.2}, {-0.3, 1.2}},
+       {{-0.1, 0.4}, {0.1, 0.4}, {0.1, 0.8}, {-0.1, 0.8}}},
+      {},
+      0.1}},
+    {"normalizada", {TipoSeccion::Catalogo, {}, {}, "AASHTO Tipo IV", 0.1}},
+};
+
+// The report with its geometry fields as the section fills them.
+DatosInforme ConSeccion(DatosInforme d, const DescripcionSeccion& seccion) {
+    d.Seccion = seccion;
+    for (const TextoGeometria& t : TextosDeDescripcion(seccion))
+        d.Textos.*TextoFormulario<QString>[std::size_t(t.Campo)] = QString::fromStdString(t.Texto);
+    return d;
+}
 
 class PruebaInforme : public QObject {
     Q_OBJECT
@@ -403,6 +431,116 @@ private slots:
         const double mm = 72 / 25.4;
         qInfo("diagram's captions %.0f mm apart", (abajo->top() - arriba->bottom()) / mm);
         QVERIFY(abajo->top() - arriba->bottom() > 40 * mm);
+    }
+
+    // With the section the geometry came from: its name and its properties with their units and
+    // the decimal comma, beside the legend or, when the texts leave no room there, in a band
+    // under the diagram, which stays readable; always one page, every word on it.
+    void seccionDelInforme_data() {
+        QTest::addColumn<int>("caso");
+        QTest::addColumn<bool>("largos");
+        for (bool largos : {false, true})
+            for (int i = 0; i < int(std::size(SeccionesDelInforme)); ++i)
+                QTest::newRow(qPrintable(QString(SeccionesDelInforme[i].nombre) +
+                                         (largos ? ", textos largos" : "")))
+                    << i << largos;
+    }
+    void seccionDelInforme() {
+        QFETCH(int, caso);
+        QFETCH(bool, largos);
+        const DescripcionSeccion& seccion = SeccionesDelInforme[caso].seccion;
+        DatosInforme d = ConSeccion(informe_, seccion);
+        if (largos) {
+            const QString largo = QString("palabra ").repeated(300);
+            d.Proyecto = {largo, largo, largo, largo, largo};
+            d.Archivo = "/tmp/" + QString("viga_").repeated(40) + ".pretensado";
+            d.CambiosSinGuardar = true;
+            d.DiaPedido = "30";
+            d.Textos.TxtDia = "9";
+        }
+        const QString ruta = Exportar(QString("seccion%1%2.pdf").arg(caso).arg(largos), d);
+        if (qEnvironmentVariableIsSet("PRETENSADO_CAPTURA_SECCION"))
+            QFile::copy(ruta, qEnvironmentVariable("PRETENSADO_CAPTURA_SECCION") + '/' +
+                                  QFileInfo(ruta).fileName());
+        const QString texto = TextoPdf(ruta);
+        QCOMPARE(texto.count('\f'), 1);
+        const QString corrido = TextoCorrido(ruta);
+        QVERIFY(corrido.contains("Sección"));
+        QVERIFY(corrido.contains("«" + QString::fromStdString(NombreDescripcion(seccion)) + "»"));
+        const Esperado<SeccionCalculada> s = CalcularDescripcion(seccion);
+        QVERIFY(s);
+        const PropiedadesSeccion& p = s->Propiedades;
+        const auto coma = [](double v) { return Utf8(TextoPantalla(float(v))); };
+        std::vector<std::array<QString, 3>> filas = {
+            {"A", coma(p.A), "m²"},      {"ȳ", coma(p.yg - p.ymin), "m"},
+            {"I", coma(p.I), "m⁴"},      {"vsup", coma(p.vsup), "m"},
+            {"vinf", coma(p.vinf), "m"}, {"csup", coma(p.csup), "m"},
+            {"cinf", coma(p.cinf), "m"},
+        };
+        if (s->e0)
+            filas.push_back({"e0", coma(*s->e0), "m"});
+        for (const auto& [nombre, valor, unidad] : filas) {
+            QVERIFY2(valor.contains(',') || !valor.contains('.'), qPrintable(valor));
+            const QRegularExpression fila("(^| )" + QRegularExpression::escape(nombre) + " +" +
+                                              QRegularExpression::escape(valor) + " +" +
+                                              QRegularExpression::escape(unidad),
+                                          QRegularExpression::MultilineOption);
+            QVERIFY2(fila.match(texto).hasMatch(), qPrintable(nombre + " " + valor));
+        }
+        // Every word on the page within its side margins (the legend's last line may reach into the
+        // bottom one), none over another from the diagram's title on.
+        const double mm = 72 / 25.4;
+        const std::vector<Palabra> palabras = PalabrasPdf(ruta);
+        const auto titulo = std::find_if(palabras.begin(), palabras.end(),
+                                         [](const Palabra& p) { return p.texto == "Diagrama"; });
+        QVERIFY(titulo != palabras.end());
+        for (std::size_t i = 0; i < palabras.size(); ++i) {
+            const QRectF& a = palabras[i].caja;
+            if (a.top() < titulo->caja.top())
+                continue;
+            QVERIFY2(a.bottom() <= 297 * mm - 5 * mm && a.right() <= 210 * mm - 19 * mm,
+                     qPrintable(palabras[i].texto));
+            for (std::size_t j = i + 1; j < palabras.size(); ++j)
+                QVERIFY2(!a.adjusted(0.3, 0.3, -0.3, -0.3).intersects(palabras[j].caja),
+                         qPrintable(palabras[i].texto + " / " + palabras[j].texto));
+        }
+        // The diagram keeps a readable size.
+        std::optional<QRectF> arriba, abajo;
+        for (std::size_t i = 1; i < palabras.size(); ++i) {
+            if (palabras[i - 1].texto == "P·e" && palabras[i].texto == "(KN·m)")
+                arriba = palabras[i].caja;
+            if (palabras[i - 1].texto == "P" && palabras[i].texto == "(KN)")
+                abajo = palabras[i].caja;
+        }
+        QVERIFY(arriba && abajo);
+        qInfo("diagram's captions %.0f mm apart", (abajo->top() - arriba->bottom()) / mm);
+        QVERIFY(abajo->top() - arriba->bottom() > 40 * mm);
+    }
+
+    // Fields edited by hand after the section was worked out: one sentence says so, and neither
+    // the drawing nor the properties are shown.
+    void seccionQueYaNoEsOrigen() {
+        DatosInforme d = ConSeccion(informe_, SeccionesDelInforme[0].seccion);
+        d.Textos.TxtInerc += '0';
+        const QString ruta = Exportar("no-origen.pdf", d);
+        if (qEnvironmentVariableIsSet("PRETENSADO_CAPTURA_SECCION"))
+            QFile::copy(ruta,
+                        qEnvironmentVariable("PRETENSADO_CAPTURA_SECCION") + "/no-origen.pdf");
+        const QString texto = TextoPdf(ruta);
+        QCOMPARE(texto.count('\f'), 1);
+        QVERIFY(TextoCorrido(ruta).contains("Los valores de la geometría se editaron a mano "
+                                            "después de calcularla; la sección no es su origen."));
+        QVERIFY(!QRegularExpression("(^| )A +[0-9,]+ +m²").match(texto).hasMatch());
+        QVERIFY(!texto.contains("ȳ"));
+        // The diagram as large and where it is without a section.
+        const auto rotulos = [](const QString& pdf) {
+            QList<QRectF> cajas;
+            for (const Palabra& p : PalabrasPdf(pdf))
+                if (p.texto == "(KN·m)" || p.texto == "(KN)")
+                    cajas << p.caja;
+            return cajas;
+        };
+        QCOMPARE(rotulos(ruta), rotulos(Exportar("sin-seccion.pdf", informe_)));
     }
 
     // The four lines and the eccentricity line are told apart on a grey page: each legend

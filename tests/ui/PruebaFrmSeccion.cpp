@@ -1,8 +1,13 @@
 // The section form: opened by Ctrl+G and from the geometry frame's menu, Aceptar fills the
 // geometry fields with what it shows and Cancelar leaves them, the focus comes back, the kinds
-// and the table of vertices.
+// and the table of vertices; the design keeps the section last accepted, the form shows it again,
+// and the geometry frame says whether the fields still come from it.
 #include "Ayudas.h"
 
+#include "archivo/ArchivoDiseno.h"
+#include "tests/soporte/qt/DisenoPorDefecto.h"
+#include "ui/DocumentoDiseno.h"
+#include "ui/EntregaResultados.h"
 #include "ui/FrmSeccion.h"
 
 #include <QAction>
@@ -14,6 +19,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace pretensado;
@@ -43,10 +49,23 @@ private slots:
     void vigaNormalizada();
     void desdeElMenuDelMarco();
     void lasTeclasSoloEnLosDatos();
+    void laSeccionViajaConElDiseno_data();
+    void laSeccionViajaConElDiseno();
+    void cancelarDejaLaUltimaAceptada();
+    void editarAManoQuitaElOrigen_data();
+    void editarAManoQuitaElOrigen();
+    void archivoConSeccion_data();
+    void archivoConSeccion();
+    void elInformeLlevaLaSeccion();
+    void poligonoConHuecoVuelve();
 
 private:
     // Opens the form by Ctrl+G from the field, and returns it shown.
     FrmSeccion* Abrir(const char* desde = "TxtM1") {
+        // After a dialog the offscreen platform activates no window, and no shortcut fires.
+        programa->padre->activateWindow();
+        if (!QTest::qWaitForWindowActive(programa->padre.get()))
+            return nullptr;
         QLineEdit* campo = programa->Campo(desde);
         campo->setFocus(Qt::TabFocusReason);
         QTest::keyClick(campo, Qt::Key_G, Qt::ControlModifier);
@@ -65,6 +84,24 @@ private:
         for (const char* nombre : Geometria)
             textos << programa->Campo(nombre)->text();
         return textos;
+    }
+    DocumentoDiseno& Documento() { return programa->padre->Documento(); }
+    // What the geometry frame says of the fields' source.
+    QString Origen() {
+        return programa->Control<QGroupBox>(programa->Datos(), "FraGeometria")->toolTip();
+    }
+    // Fills the form with a kind, its dimensions or girder, and a cover.
+    void Llenar(FrmSeccion* forma, TipoSeccion tipo, const QStringList& medidas,
+                const QString& viga, const QString& recubrimiento) {
+        forma->findChild<QComboBox*>("CmbTipo")->setCurrentIndex(int(tipo));
+        const DefinicionTipo& d = Definir(tipo);
+        for (qsizetype i = 0; i < medidas.size(); ++i)
+            forma->CampoDimension(tipo, d.Dimensiones[std::size_t(i)].Clave)->setText(medidas[i]);
+        if (!viga.isEmpty()) {
+            auto* vigas = forma->findChild<QComboBox*>("CmbViga");
+            vigas->setCurrentIndex(vigas->findText(viga));
+        }
+        forma->findChild<QLineEdit*>("Txtr")->setText(recubrimiento);
     }
     std::unique_ptr<Programa> programa;
 };
@@ -276,6 +313,187 @@ void PruebaFrmSeccion::lasTeclasSoloEnLosDatos() {
     QTest::keyClick(campo, Qt::Key_F1);
     QCOMPARE(programa->mensajes->ayudas.size(), 1);
     QVERIFY(programa->mensajes->ayudas[0].second.contains("Sección"));
+}
+
+void PruebaFrmSeccion::laSeccionViajaConElDiseno_data() {
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QStringList>("medidas"); // as the form shows them again
+    QTest::addColumn<QString>("viga");
+    QTest::addColumn<QString>("recubrimiento");
+    QTest::newRow("T") << int(TipoSeccion::T) << QStringList{"1.2", "0.2", "0.3", "1"} << ""
+                       << "0.1";
+    QTest::newRow("cajón sin recubrimiento")
+        << int(TipoSeccion::Cajon) << QStringList{"2.5", "1.5", "0.2", "0.25", "0.2"} << ""
+        << "";
+    QTest::newRow("viga normalizada")
+        << int(TipoSeccion::Catalogo) << QStringList{} << "AASHTO Tipo IV"
+        << "0.12";
+}
+
+void PruebaFrmSeccion::laSeccionViajaConElDiseno() {
+    QFETCH(int, tipo);
+    QFETCH(QStringList, medidas);
+    QFETCH(QString, viga);
+    QFETCH(QString, recubrimiento);
+    FrmSeccion* forma = Abrir();
+    QVERIFY(forma);
+    Llenar(forma, TipoSeccion(tipo), medidas, viga, recubrimiento);
+    forma->findChild<QPushButton*>("CmdAceptar")->click();
+    QVERIFY(Documento().Seccion());
+    QVERIFY(Documento().SeccionEsOrigen());
+    QVERIFY2(Origen().contains("La geometría viene de la sección «"), qPrintable(Origen()));
+    const QStringList geometria = TextosGeometria();
+
+    QTemporaryDir carpeta;
+    QVERIFY(carpeta.isValid());
+    const QString ruta = carpeta.filePath("seccion.pretensado");
+    programa->dialogos->rutaGuardar = ruta;
+    QVERIFY(Documento().GuardarComo());
+    QVERIFY(!Documento().HayCambios());
+
+    // A new design has no section: the form starts from the rectangle again.
+    Documento().Nuevo();
+    QVERIFY(!Documento().Seccion());
+    QVERIFY(Origen().isEmpty());
+    forma = Abrir();
+    QVERIFY(forma);
+    QCOMPARE(forma->findChild<QComboBox*>("CmbTipo")->currentIndex(),
+             int(TipoSeccion::Rectangular));
+    QCOMPARE(forma->CampoDimension(TipoSeccion::Rectangular, "b")->text(), QString("0.6"));
+    QVERIFY(forma->findChild<QLabel*>("LblOrigen")->text().isEmpty());
+    forma->reject();
+
+    // Opened, the design brings its section back, as the fields' source.
+    QVERIFY(Documento().AbrirRuta(ruta));
+    QCOMPARE(TextosGeometria(), geometria);
+    QVERIFY(Documento().SeccionEsOrigen());
+    forma = Abrir();
+    QVERIFY(forma);
+    QCOMPARE(forma->findChild<QComboBox*>("CmbTipo")->currentIndex(), tipo);
+    const DefinicionTipo& d = Definir(TipoSeccion(tipo));
+    for (qsizetype i = 0; i < medidas.size(); ++i)
+        QCOMPARE(forma->CampoDimension(d.Tipo, d.Dimensiones[std::size_t(i)].Clave)->text(),
+                 medidas[i]);
+    if (!viga.isEmpty())
+        QCOMPARE(forma->findChild<QComboBox*>("CmbViga")->currentText(), viga);
+    QCOMPARE(forma->findChild<QLineEdit*>("Txtr")->text(), recubrimiento);
+    QVERIFY(forma->findChild<QLabel*>("LblOrigen")->text().isEmpty());
+    QVERIFY(forma->Descripcion() == Documento().Seccion());
+    forma->reject();
+    QVERIFY(!Documento().HayCambios());
+}
+
+void PruebaFrmSeccion::cancelarDejaLaUltimaAceptada() {
+    FrmSeccion* forma = Abrir();
+    QVERIFY(forma);
+    forma->CampoDimension(TipoSeccion::Rectangular, "b")->setText("0,5");
+    forma->findChild<QPushButton*>("CmdAceptar")->click();
+    forma = Abrir();
+    QVERIFY(forma);
+    QCOMPARE(forma->CampoDimension(TipoSeccion::Rectangular, "b")->text(), QString("0.5"));
+    forma->CampoDimension(TipoSeccion::Rectangular, "b")->setText("2");
+    forma->findChild<QComboBox*>("CmbTipo")->setCurrentIndex(int(TipoSeccion::Poligono));
+    forma->findChild<QPushButton*>("CmdCancelar")->click();
+    forma = Abrir();
+    QVERIFY(forma);
+    QCOMPARE(forma->findChild<QComboBox*>("CmbTipo")->currentIndex(),
+             int(TipoSeccion::Rectangular));
+    QCOMPARE(forma->CampoDimension(TipoSeccion::Rectangular, "b")->text(), QString("0.5"));
+    forma->reject();
+}
+
+void PruebaFrmSeccion::editarAManoQuitaElOrigen_data() {
+    QTest::addColumn<QString>("campo");
+    for (const char* nombre : Geometria)
+        QTest::newRow(nombre) << QString(nombre);
+}
+
+void PruebaFrmSeccion::editarAManoQuitaElOrigen() {
+    QFETCH(QString, campo);
+    FrmSeccion* forma = Abrir();
+    QVERIFY(forma);
+    forma->findChild<QPushButton*>("CmdAceptar")->click(); // the rectangle, with its cover
+    QVERIFY(Documento().SeccionEsOrigen());
+    // Typed by hand, even the same value written otherwise.
+    QLineEdit* editado = programa->Campo(qPrintable(campo));
+    editado->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(editado, Qt::Key_End);
+    QTest::keyClicks(editado, "0");
+    QVERIFY(!Documento().SeccionEsOrigen());
+    QVERIFY2(Origen().contains("ya no es su origen"), qPrintable(Origen()));
+    // The form still shows the section and says so; accepted again, it is the source again.
+    forma = Abrir(campo.toLatin1().constData());
+    QVERIFY(forma);
+    QVERIFY(forma->findChild<QLabel*>("LblOrigen")->text().contains("a mano"));
+    QCOMPARE(forma->CampoDimension(TipoSeccion::Rectangular, "h")->text(), QString("1.2"));
+    forma->findChild<QPushButton*>("CmdAceptar")->click();
+    QVERIFY(Documento().SeccionEsOrigen());
+    QVERIFY(Origen().contains("La geometría viene de la sección «Rectangular»"));
+}
+
+void PruebaFrmSeccion::archivoConSeccion_data() {
+    QTest::addColumn<QString>("vsup"); // the file's Txtvsup
+    QTest::addColumn<bool>("origen");
+    QTest::newRow("sus textos") << "0.6" << true;
+    QTest::newRow("editado después") << "0.60" << false;
+}
+
+void PruebaFrmSeccion::archivoConSeccion() {
+    QFETCH(QString, vsup);
+    QFETCH(bool, origen);
+    const DescripcionSeccion rectangulo{TipoSeccion::Rectangular, {0.6, 1.2}, {}, {}, 0.1};
+    TextosDiseno textos = prueba::DisenoPorDefecto();
+    for (const TextoGeometria& t : TextosDeDescripcion(rectangulo))
+        textos.*TextoFormulario<QString>[std::size_t(t.Campo)] = QString::fromStdString(t.Texto);
+    textos.Txtvsup = vsup;
+    QTemporaryDir carpeta;
+    QVERIFY(carpeta.isValid());
+    const QString ruta = carpeta.filePath("viga.pretensado");
+    QVERIFY(!GuardarDiseno(ruta, textos, {}, rectangulo));
+    QVERIFY(Documento().AbrirRuta(ruta));
+    QCOMPARE(Documento().SeccionEsOrigen(), origen);
+    QCOMPARE(Origen().contains("ya no es su origen"), !origen);
+    FrmSeccion* forma = Abrir();
+    QVERIFY(forma);
+    QCOMPARE(forma->findChild<QLabel*>("LblOrigen")->text().isEmpty(), origen);
+    forma->reject();
+}
+
+void PruebaFrmSeccion::poligonoConHuecoVuelve() {
+    // A polygon kept by the design comes back as its rows, an empty one before the hole.
+    const DescripcionSeccion poligono{
+        TipoSeccion::Poligono,
+        {},
+        {{{-0.3, 0}, {0.3, 0}, {0.3, 1.2}, {-0.3, 1.2}}, {{-0.1, 0.4}, {0.1, 0.4}, {0.1, 0.8}}},
+        {},
+        std::nullopt};
+    Documento().AceptarSeccion(poligono);
+    FrmSeccion* forma = Abrir();
+    QVERIFY(forma);
+    auto* tabla = forma->findChild<QTableWidget*>("TablaVertices");
+    QVERIFY(tabla->isVisible());
+    QCOMPARE(tabla->rowCount(), 8);
+    QVERIFY(!tabla->item(4, 0) || tabla->item(4, 0)->text().isEmpty());
+    QCOMPARE(tabla->item(7, 1)->text(), QString("0.8"));
+    QCOMPARE(forma->findChild<QLineEdit*>("Txtr")->text(), QString());
+    QVERIFY(forma->Descripcion() == poligono);
+    forma->findChild<QPushButton*>("CmdAceptar")->click();
+    QVERIFY(Documento().Seccion() == poligono);
+    QVERIFY(Documento().SeccionEsOrigen());
+}
+
+void PruebaFrmSeccion::elInformeLlevaLaSeccion() {
+    programa->Calcular();
+    QVERIFY(!programa->padre->Entrega().Informe()->Seccion);
+    programa->padre->findChild<QAction*>("AccSeccion")->trigger();
+    auto* forma = programa->padre->findChild<FrmSeccion*>("FrmSeccion");
+    QVERIFY(forma && forma->isVisible());
+    forma->findChild<QPushButton*>("CmdAceptar")->click();
+    programa->Calcular();
+    const std::optional<DatosInforme> informe = programa->padre->Entrega().Informe();
+    QVERIFY(informe);
+    QVERIFY(informe->Seccion == Documento().Seccion());
+    QVERIFY(SeccionEsOrigen(*informe->Seccion, informe->Textos));
 }
 
 QTEST_MAIN(PruebaFrmSeccion)
