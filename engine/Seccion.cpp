@@ -659,10 +659,36 @@ Esperado<Contorno> LeerViga(std::string_view nombre) {
                  ""};
 }
 
+// The most words of a kind's key, name or synonym ("Doble T (I)").
+std::size_t PalabrasDeTipo() {
+    std::size_t n = 0;
+    for (const DefinicionTipo& d : Tipos)
+        for (const std::string_view nombre : {d.Clave, d.Nombre, d.Sinonimo})
+            n = std::max(n, Palabras(nombre).size());
+    return n;
+}
+
+// A polygon of at most MaximoVerticesCelda vertices: the checks of the rings grow with the
+// square of their vertices, and a cell must not hold up a whole batch.
+Esperado<Contorno> PoligonoDeCelda(std::string_view texto) {
+    Esperado<Contorno> contorno = LeerPoligono(texto);
+    if (!contorno)
+        return contorno;
+    std::size_t vertices = 0;
+    for (const Anillo& r : *contorno)
+        vertices += r.size();
+    if (vertices > MaximoVerticesCelda)
+        return Fallo{"El polígono tiene " + std::to_string(vertices) + " vértices; una sección " +
+                         "escrita en un texto lleva " + std::to_string(MaximoVerticesCelda) +
+                         " como mucho.",
+                     ""};
+    return contorno;
+}
+
 Esperado<Contorno> LeerMedidas(TipoSeccion tipo, std::string_view medidas) {
     const DefinicionTipo& def = Definir(tipo);
     if (tipo == TipoSeccion::Poligono)
-        return LeerPoligono(medidas);
+        return PoligonoDeCelda(medidas);
     if (tipo == TipoSeccion::Catalogo)
         return LeerViga(medidas);
     std::vector<double> valores;
@@ -690,7 +716,7 @@ Esperado<Contorno> LeerSeccion(std::string_view texto) {
     if (texto.empty())
         return Fallo{"La sección está vacía.", ""};
     if (EmpiezaComoNumero(texto))
-        return LeerPoligono(texto);
+        return PoligonoDeCelda(texto);
     // The words before the first number; the most of them that name a kind ("T invertida").
     std::vector<std::size_t> finales;
     for (std::size_t i = 0; i < texto.size();) {
@@ -702,6 +728,8 @@ Esperado<Contorno> LeerSeccion(std::string_view texto) {
             ++i;
         finales.push_back(i);
     }
+    // No longer run of words names a kind: a long text is not tried prefix by prefix.
+    finales.resize(std::min(finales.size(), PalabrasDeTipo()));
     for (std::size_t k = finales.size(); k > 0; --k)
         if (const Esperado<TipoSeccion> tipo = LeerTipoSeccion(texto.substr(0, finales[k - 1])))
             return LeerMedidas(*tipo, texto.substr(finales[k - 1]));

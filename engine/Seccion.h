@@ -5,6 +5,7 @@
 #include "Entradas.h"
 #include "Esperado.h"
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -123,7 +124,9 @@ const std::vector<VigaNormalizada>& VigasNormalizadas();
 // ("rectángulo 0,6 1,2"), "polígono" by a polygon and "normalizada" by a girder's name; or it is a
 // girder of VigasNormalizadas by its name or some of its words in their order, case, accents,
 // blanks and hyphens ignored ("AASHTO IV", "bt-72"), when they name only one. The failure says
-// why, with the kinds or the girders it could have been.
+// why, with the kinds or the girders it could have been; a polygon of more than
+// MaximoVerticesCelda vertices is refused.
+inline constexpr std::size_t MaximoVerticesCelda = 1000;
 Esperado<Contorno> LeerSeccion(std::string_view texto);
 
 } // namespace pretensado

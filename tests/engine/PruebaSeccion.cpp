@@ -306,7 +306,7 @@ TEST(Catalogo, RechazaLineasMalas) {
 // against the rings it means; or refused, saying why.
 struct CasoTexto {
     const char* nombre;
-    const char* texto;
+    std::string texto;
     Esperado<Contorno> esperado;
     friend void PrintTo(const CasoTexto& c, std::ostream* os) { *os << c.nombre; }
 };
@@ -335,6 +335,14 @@ const Contorno& Viga(std::string_view nombre) {
 
 Fallo Motivo(const char* parte) {
     return Fallo{parte, ""};
+}
+
+// A polygon of n vertices on a parabola, in a text.
+std::string Vertices(int n) {
+    std::string texto;
+    for (int i = 0; i < n; ++i)
+        texto += std::to_string(i) + " " + std::to_string(i * i) + " / ";
+    return texto;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -378,7 +386,10 @@ INSTANTIATE_TEST_SUITE_P(
                          "del ala hf, ancho del alma bw y canto total h, en metros.")},
         CasoTexto{"medidas_imposibles", "T 0,5 0,2 0,6 1",
                   Motivo("«Ancho del alma bw» no puede ser mayor que el ancho del ala.")},
-        CasoTexto{"vertice_que_no_es_numero", "0 0 / 1 x / 1 1", Motivo("«x» no es un número")}),
+        CasoTexto{"vertice_que_no_es_numero", "0 0 / 1 x / 1 1", Motivo("«x» no es un número")},
+        CasoTexto{"demasiados_vertices", Vertices(1001),
+                  Motivo("El polígono tiene 1001 vértices; una sección escrita en un texto lleva "
+                         "1000 como mucho.")}),
     [](const testing::TestParamInfo<CasoTexto>& i) { return std::string(i.param.nombre); });
 
 // The published properties of the standard girders, in inches: area, yb, I.
