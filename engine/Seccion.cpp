@@ -324,6 +324,26 @@ std::string ListaDimensiones(const DefinicionTipo& def) {
     return lista;
 }
 
+// A kind by its key, name or synonym, folded once for all the rows of a batch.
+std::optional<TipoSeccion> TipoDe(std::string_view nombre) {
+    struct Plegados {
+        TipoSeccion tipo;
+        std::string clave, nombre, sinonimo;
+    };
+    static const std::vector<Plegados> plegados = [] {
+        std::vector<Plegados> p;
+        for (const DefinicionTipo& d : Tipos)
+            p.push_back({d.Tipo, Plano(d.Clave), Plano(d.Nombre), Plano(d.Sinonimo)});
+        return p;
+    }();
+    const std::string buscado = Plano(nombre);
+    for (const Plegados& p : plegados)
+        if (buscado == p.clave || buscado == p.nombre ||
+            (!p.sinonimo.empty() && buscado == p.sinonimo))
+            return p.tipo;
+    return std::nullopt;
+}
+
 } // namespace
 
 std::span<const DefinicionTipo> TiposSeccion() {
@@ -335,14 +355,11 @@ const DefinicionTipo& Definir(TipoSeccion tipo) {
 }
 
 Esperado<TipoSeccion> LeerTipoSeccion(std::string_view nombre) {
-    const std::string buscado = Plano(nombre);
+    if (const std::optional<TipoSeccion> tipo = TipoDe(nombre))
+        return *tipo;
     std::string claves;
-    for (const DefinicionTipo& d : Tipos) {
-        if (buscado == Plano(d.Clave) || buscado == Plano(d.Nombre) ||
-            (!d.Sinonimo.empty() && buscado == Plano(d.Sinonimo)))
-            return d.Tipo;
+    for (const DefinicionTipo& d : Tipos)
         claves += (claves.empty() ? "«" : ", «") + std::string(d.Clave) + "»";
-    }
     return Fallo{"«" + std::string(nombre) + "» no es un tipo de sección; los tipos son " + claves +
                      ".",
                  ""};
@@ -621,16 +638,29 @@ std::string ListaVigas(const std::vector<const VigaNormalizada*>& vigas) {
 
 // The girders that the name may mean: the one whose whole name it is, else every one it is part of.
 std::vector<const VigaNormalizada*> VigasDe(std::string_view nombre) {
+    struct Nombre {
+        const VigaNormalizada* viga;
+        std::vector<std::string> palabras;
+        std::string unidas;
+    };
+    // The catalogue's names split once for all the rows of a batch.
+    static const std::vector<Nombre> nombres = [] {
+        std::vector<Nombre> n;
+        for (const VigaNormalizada& v : VigasNormalizadas()) {
+            std::vector<std::string> palabras = Palabras(v.Nombre);
+            n.push_back({&v, palabras, Unidas(palabras)});
+        }
+        return n;
+    }();
     const std::string buscado = Unidas(Palabras(nombre));
     std::vector<const VigaNormalizada*> vigas;
     if (buscado.empty())
         return vigas;
-    for (const VigaNormalizada& v : VigasNormalizadas()) {
-        const std::vector<std::string> palabras = Palabras(v.Nombre);
-        if (Unidas(palabras) == buscado)
-            return {&v};
-        if (SonAlgunas(buscado, palabras))
-            vigas.push_back(&v);
+    for (const Nombre& n : nombres) {
+        if (n.unidas == buscado)
+            return {n.viga};
+        if (SonAlgunas(buscado, n.palabras))
+            vigas.push_back(n.viga);
     }
     return vigas;
 }
@@ -643,9 +673,9 @@ std::string TodasLasVigas() {
     return ListaVigas(todas);
 }
 
-Esperado<Contorno> LeerViga(std::string_view nombre) {
-    nombre = Recortar(nombre);
-    const std::vector<const VigaNormalizada*> vigas = VigasDe(nombre);
+// The girder of the name among those it may mean, or why there is none.
+Esperado<Contorno> ElegirViga(std::string_view nombre,
+                              const std::vector<const VigaNormalizada*>& vigas) {
     if (vigas.size() == 1)
         return vigas[0]->Anillos;
     if (vigas.size() > 1)
@@ -659,13 +689,21 @@ Esperado<Contorno> LeerViga(std::string_view nombre) {
                  ""};
 }
 
+Esperado<Contorno> LeerViga(std::string_view nombre) {
+    nombre = Recortar(nombre);
+    return ElegirViga(nombre, VigasDe(nombre));
+}
+
 // The most words of a kind's key, name or synonym ("Doble T (I)").
 std::size_t PalabrasDeTipo() {
-    std::size_t n = 0;
-    for (const DefinicionTipo& d : Tipos)
-        for (const std::string_view nombre : {d.Clave, d.Nombre, d.Sinonimo})
-            n = std::max(n, Palabras(nombre).size());
-    return n;
+    static const std::size_t palabras = [] {
+        std::size_t n = 0;
+        for (const DefinicionTipo& d : Tipos)
+            for (const std::string_view nombre : {d.Clave, d.Nombre, d.Sinonimo})
+                n = std::max(n, Palabras(nombre).size());
+        return n;
+    }();
+    return palabras;
 }
 
 // A polygon of at most MaximoVerticesCelda vertices: the checks of the rings grow with the
@@ -731,10 +769,10 @@ Esperado<Contorno> LeerSeccion(std::string_view texto) {
     // No longer run of words names a kind: a long text is not tried prefix by prefix.
     finales.resize(std::min(finales.size(), PalabrasDeTipo()));
     for (std::size_t k = finales.size(); k > 0; --k)
-        if (const Esperado<TipoSeccion> tipo = LeerTipoSeccion(texto.substr(0, finales[k - 1])))
+        if (const std::optional<TipoSeccion> tipo = TipoDe(texto.substr(0, finales[k - 1])))
             return LeerMedidas(*tipo, texto.substr(finales[k - 1]));
-    if (!VigasDe(texto).empty())
-        return LeerViga(texto);
+    if (const auto vigas = VigasDe(texto); !vigas.empty())
+        return ElegirViga(texto, vigas);
     std::string tipos;
     for (const DefinicionTipo& d : Tipos)
         tipos += (tipos.empty() ? "«" : ", «") + std::string(d.Clave) + "»";

@@ -5,6 +5,8 @@
 #include "engine/NumeroTexto.h"
 #include "engine/Seccion.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -186,6 +188,9 @@ SalidaFila CalcularTextos(const TextosFila& t) {
 CeldasSeccion CeldasDeSeccion(const Mapa& mapa,
                               const std::function<std::string_view(std::size_t)>& celda) {
     CeldasSeccion celdas;
+    if (std::none_of(mapa.DeSeccion.begin(), mapa.DeSeccion.end(),
+                     [](const auto& columna) { return columna.has_value(); }))
+        return celdas;
     for (std::size_t c = 0; c < NumeroCampos; ++c)
         if (mapa.Columna[c])
             celdas.ConColumna |= Bit(EntradaNumero(c));
@@ -200,6 +205,8 @@ CeldasSeccion CeldasDeSeccion(const Mapa& mapa,
 }
 
 SalidaFila CalcularFila(const TextosFila& textos, const CeldasSeccion& seccion) {
+    if (!seccion.Seccion && !seccion.Recubrimiento)
+        return CalcularTextos(textos); // a file without the section's columns, as before them
     TextosFila t = textos;
     TextosGeometriaFila geometria;
     SalidaFila salida;
@@ -207,7 +214,10 @@ SalidaFila CalcularFila(const TextosFila& textos, const CeldasSeccion& seccion) 
         salida = {{}, std::string(t[static_cast<std::size_t>(Campo::TxtDia)]), {}, *fallo};
     else
         salida = CalcularTextos(t);
-    salida.Geometria = std::move(geometria);
+    if (std::any_of(geometria.begin(), geometria.end(),
+                    [](const std::string& texto) { return !texto.empty(); }))
+        salida.Geometria.assign(std::make_move_iterator(geometria.begin()),
+                                std::make_move_iterator(geometria.end()));
     return salida;
 }
 

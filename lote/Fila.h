@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pretensado::lote {
 
@@ -23,9 +24,13 @@ struct SalidaFila {
     std::string TxtDia;
     std::string Advertencia;
     Esperado<TextosResultado> Resultado = Fallo{};
-    // The section's texts, by ColumnasGeometria, once the row's section (and cover) were read;
-    // empty without a section, e0 empty without a cover.
-    std::array<std::string, NumeroColumnasGeometria> Geometria = {};
+    // The section's texts, by ColumnasGeometria, once the row's section (and cover) were read,
+    // e0 empty without a cover; none without a section (a row moves as cheaply as before).
+    std::vector<std::string> Geometria = {};
+
+    std::string_view CeldaGeometria(std::size_t columna) const {
+        return columna < Geometria.size() ? std::string_view(Geometria[columna]) : "";
+    }
 };
 
 // A row's cells of the section's columns, each none when the file lacks the column, and the

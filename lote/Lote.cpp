@@ -194,7 +194,7 @@ void CalcularBloque(Bloque& b, const Mapa& mapa, char separador, std::string_vie
         }
         for (const std::size_t g : mapa.Geometria) {
             b.Salida += separador;
-            EscribirCelda(b.Salida, s.Geometria[g], separador);
+            EscribirCelda(b.Salida, s.CeldaGeometria(g), separador);
         }
         // In the order of ColumnasSalida.
         const TextosResultado& resultado = s.Resultado ? *s.Resultado : sinResultado;

@@ -1,4 +1,4 @@
-// The header's names, the cement box's cell and the columns of the output.
+// The header's names, the section's columns, the cement box's cell and the columns of the output.
 #include "lote/Columnas.h"
 
 #include <gtest/gtest.h>

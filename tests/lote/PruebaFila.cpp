@@ -1,5 +1,5 @@
 // One design through the data form's path: the strength, the day as it ends, the warning, the
-// results or the first message.
+// results or the first message, and a field's own cell against the row's section.
 #include "engine/AvisoMiles.h"
 #include "lote/Fila.h"
 
