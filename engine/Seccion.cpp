@@ -324,6 +324,14 @@ std::string ListaDimensiones(const DefinicionTipo& def) {
     return lista;
 }
 
+// "«rectangular», «T», …": the kinds' keys.
+std::string ClavesDeTipos() {
+    std::string claves;
+    for (const DefinicionTipo& d : Tipos)
+        claves += (claves.empty() ? "«" : ", «") + std::string(d.Clave) + "»";
+    return claves;
+}
+
 // A kind by its key, name or synonym, folded once for all the rows of a batch.
 std::optional<TipoSeccion> TipoDe(std::string_view nombre) {
     struct Plegados {
@@ -357,11 +365,8 @@ const DefinicionTipo& Definir(TipoSeccion tipo) {
 Esperado<TipoSeccion> LeerTipoSeccion(std::string_view nombre) {
     if (const std::optional<TipoSeccion> tipo = TipoDe(nombre))
         return *tipo;
-    std::string claves;
-    for (const DefinicionTipo& d : Tipos)
-        claves += (claves.empty() ? "«" : ", «") + std::string(d.Clave) + "»";
-    return Fallo{"«" + std::string(nombre) + "» no es un tipo de sección; los tipos son " + claves +
-                     ".",
+    return Fallo{"«" + std::string(nombre) + "» no es un tipo de sección; los tipos son " +
+                     ClavesDeTipos() + ".",
                  ""};
 }
 
@@ -716,9 +721,9 @@ Esperado<Contorno> PoligonoDeCelda(std::string_view texto) {
     for (const Anillo& r : *contorno)
         vertices += r.size();
     if (vertices > MaximoVerticesCelda)
-        return Fallo{"El polígono tiene " + std::to_string(vertices) + " vértices; una sección " +
-                         "escrita en un texto lleva " + std::to_string(MaximoVerticesCelda) +
-                         " como mucho.",
+        return Fallo{"El polígono tiene " + std::to_string(vertices) +
+                         " vértices; una sección escrita en un texto lleva " +
+                         std::to_string(MaximoVerticesCelda) + " como mucho.",
                      ""};
     return contorno;
 }
@@ -755,9 +760,10 @@ Esperado<Contorno> LeerSeccion(std::string_view texto) {
         return Fallo{"La sección está vacía.", ""};
     if (EmpiezaComoNumero(texto))
         return PoligonoDeCelda(texto);
-    // The words before the first number; the most of them that name a kind ("T invertida").
+    // The words before the first number, no more than a kind's name has; the most of them that
+    // name a kind ("T invertida").
     std::vector<std::size_t> finales;
-    for (std::size_t i = 0; i < texto.size();) {
+    for (std::size_t i = 0; i < texto.size() && finales.size() < PalabrasDeTipo();) {
         while (i < texto.size() && EsBlancoOSalto(texto[i]))
             ++i;
         if (i == texto.size() || EmpiezaComoNumero(texto.substr(i)))
@@ -766,20 +772,15 @@ Esperado<Contorno> LeerSeccion(std::string_view texto) {
             ++i;
         finales.push_back(i);
     }
-    // No longer run of words names a kind: a long text is not tried prefix by prefix.
-    finales.resize(std::min(finales.size(), PalabrasDeTipo()));
     for (std::size_t k = finales.size(); k > 0; --k)
         if (const std::optional<TipoSeccion> tipo = TipoDe(texto.substr(0, finales[k - 1])))
             return LeerMedidas(*tipo, texto.substr(finales[k - 1]));
     if (const auto vigas = VigasDe(texto); !vigas.empty())
         return ElegirViga(texto, vigas);
-    std::string tipos;
-    for (const DefinicionTipo& d : Tipos)
-        tipos += (tipos.empty() ? "«" : ", «") + std::string(d.Clave) + "»";
     return Fallo{"«" + std::string(texto) +
                      "» no es un polígono, un tipo de sección con sus medidas ni una viga "
                      "normalizada; los tipos son " +
-                     tipos + " y las vigas normalizadas, " + TodasLasVigas() + ".",
+                     ClavesDeTipos() + " y las vigas normalizadas, " + TodasLasVigas() + ".",
                  ""};
 }
 

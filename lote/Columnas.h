@@ -6,7 +6,6 @@
 #include "engine/Calculos.h"
 #include "engine/Entradas.h"
 #include "engine/Esperado.h"
-#include "engine/Seccion.h"
 
 #include <array>
 #include <cstddef>
