@@ -273,7 +273,7 @@ constexpr Dimension DimCajon[] = {{"B", "Ancho exterior B"},
                                   {"li", "Losa inferior li"}};
 
 constexpr DefinicionTipo Tipos[] = {
-    {TipoSeccion::Rectangular, "rectangular", "Rectangular", DimRectangular},
+    {TipoSeccion::Rectangular, "rectangular", "Rectangular", DimRectangular, "rectángulo"},
     {TipoSeccion::T, "T", "T", DimT},
     {TipoSeccion::TInvertida, "T invertida", "T invertida", DimT},
     {TipoSeccion::DobleT, "doble T", "Doble T (I)", DimDobleT},
@@ -312,6 +312,46 @@ Fallo FalloDimension(const Dimension& d, const std::string& motivo) {
     return {"«" + std::string(d.Rotulo) + "» " + motivo, std::string(d.Clave)};
 }
 
+// "ancho b y canto h": the kind's dimensions in their order.
+std::string ListaDimensiones(const DefinicionTipo& def) {
+    std::string lista;
+    for (std::size_t i = 0; i < def.Dimensiones.size(); ++i) {
+        std::string rotulo(def.Dimensiones[i].Rotulo);
+        if (rotulo[0] >= 'A' && rotulo[0] <= 'Z')
+            rotulo[0] = static_cast<char>(rotulo[0] - 'A' + 'a');
+        lista += (i == 0 ? "" : i + 1 == def.Dimensiones.size() ? " y " : ", ") + rotulo;
+    }
+    return lista;
+}
+
+// "«rectangular», «T», …": the kinds' keys.
+std::string ClavesDeTipos() {
+    std::string claves;
+    for (const DefinicionTipo& d : Tipos)
+        claves += (claves.empty() ? "«" : ", «") + std::string(d.Clave) + "»";
+    return claves;
+}
+
+// A kind by its key, name or synonym, folded once for all the rows of a batch.
+std::optional<TipoSeccion> TipoDe(std::string_view nombre) {
+    struct Plegados {
+        TipoSeccion tipo;
+        std::string clave, nombre, sinonimo;
+    };
+    static const std::vector<Plegados> plegados = [] {
+        std::vector<Plegados> p;
+        for (const DefinicionTipo& d : Tipos)
+            p.push_back({d.Tipo, Plano(d.Clave), Plano(d.Nombre), Plano(d.Sinonimo)});
+        return p;
+    }();
+    const std::string buscado = Plano(nombre);
+    for (const Plegados& p : plegados)
+        if (buscado == p.clave || buscado == p.nombre ||
+            (!p.sinonimo.empty() && buscado == p.sinonimo))
+            return p.tipo;
+    return std::nullopt;
+}
+
 } // namespace
 
 std::span<const DefinicionTipo> TiposSeccion() {
@@ -323,15 +363,10 @@ const DefinicionTipo& Definir(TipoSeccion tipo) {
 }
 
 Esperado<TipoSeccion> LeerTipoSeccion(std::string_view nombre) {
-    const std::string buscado = Plano(nombre);
-    std::string claves;
-    for (const DefinicionTipo& d : Tipos) {
-        if (buscado == Plano(d.Clave) || buscado == Plano(d.Nombre))
-            return d.Tipo;
-        claves += (claves.empty() ? "«" : ", «") + std::string(d.Clave) + "»";
-    }
-    return Fallo{"«" + std::string(nombre) + "» no es un tipo de sección; los tipos son " + claves +
-                     ".",
+    if (const std::optional<TipoSeccion> tipo = TipoDe(nombre))
+        return *tipo;
+    return Fallo{"«" + std::string(nombre) + "» no es un tipo de sección; los tipos son " +
+                     ClavesDeTipos() + ".",
                  ""};
 }
 
@@ -342,7 +377,8 @@ Esperado<Contorno> ConstruirSeccion(TipoSeccion tipo, std::span<const double> di
                      ""};
     if (dimensiones.size() != def.Dimensiones.size())
         return Fallo{"La sección «" + std::string(def.Nombre) + "» lleva " +
-                         std::to_string(def.Dimensiones.size()) + " medidas.",
+                         std::to_string(def.Dimensiones.size()) +
+                         " medidas, en metros y en este orden: " + ListaDimensiones(def) + ".",
                      ""};
     for (std::size_t i = 0; i < dimensiones.size(); ++i) {
         const Dimension& d = def.Dimensiones[i];
@@ -456,10 +492,10 @@ Esperado<Contorno> LeerPoligono(std::string_view texto) {
     for (std::size_t k = 0; k < anillos.size(); ++k) {
         Anillo r;
         std::size_t n = 0;
-        for (const std::string_view vertice : Partir(anillos[k], ";\n")) {
+        for (const std::string_view vertice : Partir(anillos[k], ";/\n")) {
             const std::string_view v = Recortar(vertice);
             if (v.empty())
-                continue; // a ";" at the end, an empty line
+                continue; // a separator at the end, an empty line
             ++n;
             std::vector<std::string_view> numeros;
             for (const std::string_view parte : Partir(v, " \t"))
@@ -552,6 +588,200 @@ const std::vector<VigaNormalizada>& VigasNormalizadas() {
         return leidas ? *leidas : std::vector<VigaNormalizada>{};
     }();
     return vigas;
+}
+
+// ---------------------------------------------------------------------------------------------
+// A section as one text.
+
+namespace {
+
+bool EsBlancoOSalto(char c) {
+    return EsBlanco(c) || c == '\n';
+}
+
+bool EmpiezaComoNumero(std::string_view t) {
+    const char c = t.front();
+    return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == ',' ||
+           t.starts_with("\xE2\x88\x92"); // the minus sign a paste brings
+}
+
+// A name's words, folded as the kinds' keys are, split at blanks and hyphens.
+std::vector<std::string> Palabras(std::string_view nombre) {
+    const std::string plano = Plano(nombre);
+    std::vector<std::string> palabras;
+    for (const std::string_view p : Partir(plano, " \t\n-"))
+        if (!p.empty())
+            palabras.emplace_back(p);
+    return palabras;
+}
+
+// Whether `buscado` is some of `palabras`, in their order, written one after the other.
+bool SonAlgunas(std::string_view buscado, const std::vector<std::string>& palabras,
+                std::size_t desde = 0) {
+    if (buscado.empty())
+        return true;
+    for (std::size_t k = desde; k < palabras.size(); ++k)
+        if (buscado.starts_with(palabras[k]) &&
+            SonAlgunas(buscado.substr(palabras[k].size()), palabras, k + 1))
+            return true;
+    return false;
+}
+
+std::string Unidas(const std::vector<std::string>& palabras) {
+    std::string t;
+    for (const std::string& p : palabras)
+        t += p;
+    return t;
+}
+
+std::string ListaVigas(const std::vector<const VigaNormalizada*>& vigas) {
+    std::string lista;
+    for (std::size_t i = 0; i < vigas.size(); ++i)
+        lista += (i == 0 ? "«" : i + 1 == vigas.size() ? " y «" : ", «") + vigas[i]->Nombre + "»";
+    return lista;
+}
+
+// The girders that the name may mean: the one whose whole name it is, else every one it is part of.
+std::vector<const VigaNormalizada*> VigasDe(std::string_view nombre) {
+    struct Nombre {
+        const VigaNormalizada* viga;
+        std::vector<std::string> palabras;
+        std::string unidas;
+    };
+    // The catalogue's names split once for all the rows of a batch.
+    static const std::vector<Nombre> nombres = [] {
+        std::vector<Nombre> n;
+        for (const VigaNormalizada& v : VigasNormalizadas()) {
+            std::vector<std::string> palabras = Palabras(v.Nombre);
+            n.push_back({&v, palabras, Unidas(palabras)});
+        }
+        return n;
+    }();
+    const std::string buscado = Unidas(Palabras(nombre));
+    std::vector<const VigaNormalizada*> vigas;
+    if (buscado.empty())
+        return vigas;
+    for (const Nombre& n : nombres) {
+        if (n.unidas == buscado)
+            return {n.viga};
+        if (SonAlgunas(buscado, n.palabras))
+            vigas.push_back(n.viga);
+    }
+    return vigas;
+}
+
+// "«AASHTO Tipo I», … y «AASHTO-PCI BT-72»".
+std::string TodasLasVigas() {
+    std::vector<const VigaNormalizada*> todas;
+    for (const VigaNormalizada& v : VigasNormalizadas())
+        todas.push_back(&v);
+    return ListaVigas(todas);
+}
+
+// The girder of the name among those it may mean, or why there is none.
+Esperado<Contorno> ElegirViga(std::string_view nombre,
+                              const std::vector<const VigaNormalizada*>& vigas) {
+    if (vigas.size() == 1)
+        return vigas[0]->Anillos;
+    if (vigas.size() > 1)
+        return Fallo{"«" + std::string(nombre) + "» puede ser " + ListaVigas(vigas) +
+                         ": escriba más de su nombre.",
+                     ""};
+    if (nombre.empty())
+        return Fallo{"Falta el nombre de la viga normalizada; son " + TodasLasVigas() + ".", ""};
+    return Fallo{"«" + std::string(nombre) + "» no es ninguna viga normalizada; son " +
+                     TodasLasVigas() + ".",
+                 ""};
+}
+
+Esperado<Contorno> LeerViga(std::string_view nombre) {
+    nombre = Recortar(nombre);
+    return ElegirViga(nombre, VigasDe(nombre));
+}
+
+// The most words of a kind's key, name or synonym ("Doble T (I)").
+std::size_t PalabrasDeTipo() {
+    static const std::size_t palabras = [] {
+        std::size_t n = 0;
+        for (const DefinicionTipo& d : Tipos)
+            for (const std::string_view nombre : {d.Clave, d.Nombre, d.Sinonimo})
+                n = std::max(n, Palabras(nombre).size());
+        return n;
+    }();
+    return palabras;
+}
+
+// A polygon of at most MaximoVerticesCelda vertices: the checks of the rings grow with the
+// square of their vertices, and a cell must not hold up a whole batch.
+Esperado<Contorno> PoligonoDeCelda(std::string_view texto) {
+    Esperado<Contorno> contorno = LeerPoligono(texto);
+    if (!contorno)
+        return contorno;
+    std::size_t vertices = 0;
+    for (const Anillo& r : *contorno)
+        vertices += r.size();
+    if (vertices > MaximoVerticesCelda)
+        return Fallo{"El polígono tiene " + std::to_string(vertices) +
+                         " vértices; una sección escrita en un texto lleva " +
+                         std::to_string(MaximoVerticesCelda) + " como mucho.",
+                     ""};
+    return contorno;
+}
+
+Esperado<Contorno> LeerMedidas(TipoSeccion tipo, std::string_view medidas) {
+    const DefinicionTipo& def = Definir(tipo);
+    if (tipo == TipoSeccion::Poligono)
+        return PoligonoDeCelda(medidas);
+    if (tipo == TipoSeccion::Catalogo)
+        return LeerViga(medidas);
+    std::vector<double> valores;
+    for (const std::string_view parte : Partir(medidas, " \t\n/")) {
+        if (parte.empty())
+            continue;
+        const std::optional<double> v = LeerLongitud(parte);
+        if (!v)
+            return Fallo{"«" + std::string(parte) + "» no es un número: la sección «" +
+                             std::string(def.Nombre) + "» lleva " + ListaDimensiones(def) +
+                             ", en metros.",
+                         ""};
+        valores.push_back(*v);
+    }
+    return ConstruirSeccion(tipo, valores);
+}
+
+} // namespace
+
+Esperado<Contorno> LeerSeccion(std::string_view texto) {
+    while (!texto.empty() && EsBlancoOSalto(texto.front()))
+        texto.remove_prefix(1);
+    while (!texto.empty() && EsBlancoOSalto(texto.back()))
+        texto.remove_suffix(1);
+    if (texto.empty())
+        return Fallo{"La sección está vacía.", ""};
+    if (EmpiezaComoNumero(texto))
+        return PoligonoDeCelda(texto);
+    // The words before the first number, no more than a kind's name has; the most of them that
+    // name a kind ("T invertida").
+    std::vector<std::size_t> finales;
+    for (std::size_t i = 0; i < texto.size() && finales.size() < PalabrasDeTipo();) {
+        while (i < texto.size() && EsBlancoOSalto(texto[i]))
+            ++i;
+        if (i == texto.size() || EmpiezaComoNumero(texto.substr(i)))
+            break;
+        while (i < texto.size() && !EsBlancoOSalto(texto[i]))
+            ++i;
+        finales.push_back(i);
+    }
+    for (std::size_t k = finales.size(); k > 0; --k)
+        if (const std::optional<TipoSeccion> tipo = TipoDe(texto.substr(0, finales[k - 1])))
+            return LeerMedidas(*tipo, texto.substr(finales[k - 1]));
+    if (const auto vigas = VigasDe(texto); !vigas.empty())
+        return ElegirViga(texto, vigas);
+    return Fallo{"«" + std::string(texto) +
+                     "» no es un polígono, un tipo de sección con sus medidas ni una viga "
+                     "normalizada; los tipos son " +
+                     ClavesDeTipos() + " y las vigas normalizadas, " + TodasLasVigas() + ".",
+                 ""};
 }
 
 } // namespace pretensado

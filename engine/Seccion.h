@@ -5,6 +5,7 @@
 #include "Entradas.h"
 #include "Esperado.h"
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -75,13 +76,14 @@ struct DefinicionTipo {
     std::string_view Clave;  // as a file or a batch cell names it: "rectangular", "T"...
     std::string_view Nombre; // as the form's list shows it
     std::span<const Dimension> Dimensiones;
+    std::string_view Sinonimo = {}; // another name a cell may give it: "rectángulo"
 };
 
 // Every kind, in the order of TipoSeccion.
 std::span<const DefinicionTipo> TiposSeccion();
 const DefinicionTipo& Definir(TipoSeccion tipo);
 
-// A kind by its key or its shown name, without regard to case or accents of the key
+// A kind by its key, its shown name or its synonym, without regard to case or accents of the key
 // ("cajón" and "cajon", "t invertida"); the failure names the keys.
 Esperado<TipoSeccion> LeerTipoSeccion(std::string_view nombre);
 
@@ -91,9 +93,9 @@ Esperado<TipoSeccion> LeerTipoSeccion(std::string_view nombre);
 // section, walls or slabs that close the box. The failure's Control is the dimension's key.
 Esperado<Contorno> ConstruirSeccion(TipoSeccion tipo, std::span<const double> dimensiones);
 
-// A polygon as text: vertices "x y" separated by ";" or line breaks, rings separated by "|", each
-// number with a decimal point or comma ("0 0; 0,3 0; 0,3 0,6; 0 0,6"). Refused: a vertex without
-// two numbers, a number that is no number.
+// A polygon as text: vertices "x y" separated by ";", "/" or line breaks, rings separated by "|",
+// each number with a decimal point or comma ("0 0; 0,3 0; 0,3 0,6; 0 0,6", "0 0 / 0,3 0 / 0,3
+// 0,6"). Refused: a vertex without two numbers, a number that is no number.
 Esperado<Contorno> LeerPoligono(std::string_view texto);
 // The text LeerPoligono reads back as the same rings, with the decimal point.
 std::string TextoPoligono(const Contorno& contorno);
@@ -115,5 +117,16 @@ Esperado<std::vector<VigaNormalizada>> LeerCatalogo(std::string_view texto);
 
 // The catalogue built into the program (data/vigas.txt), read once.
 const std::vector<VigaNormalizada>& VigasNormalizadas();
+
+// A section as one text, as a batch cell gives it. A text that begins like a number is a polygon
+// as LeerPoligono reads it. Otherwise it begins with a kind as LeerTipoSeccion reads it, followed
+// by its dimensions in metres in the order of its definition, separated by blanks or "/"
+// ("rectángulo 0,6 1,2"), "polígono" by a polygon and "normalizada" by a girder's name; or it is a
+// girder of VigasNormalizadas by its name or some of its words in their order, case, accents,
+// blanks and hyphens ignored ("AASHTO IV", "bt-72"), when they name only one. The failure says
+// why, with the kinds or the girders it could have been; a polygon of more than
+// MaximoVerticesCelda vertices is refused.
+inline constexpr std::size_t MaximoVerticesCelda = 1000;
+Esperado<Contorno> LeerSeccion(std::string_view texto);
 
 } // namespace pretensado

@@ -1,4 +1,5 @@
-// The columns of a batch file, their report, and the reading of the cement box's cell.
+// The columns of a batch file, the section's, their report, and the reading of the cement box's
+// cell.
 #include "Columnas.h"
 
 #include <algorithm>
@@ -68,10 +69,23 @@ std::string NombreCampo(Campo c) {
     return std::string(d.Nombre) + " (" + std::string(d.Control) + ")";
 }
 
+// What a section column gives: "vsup (Txtvsup), … y Inerc. (TxtInerc)".
+std::string DaColumnaSeccion(const Mapa& mapa, ColumnaSeccion columna) {
+    std::vector<std::string> datos;
+    for (const ColumnaGeometria& g : ColumnasGeometria)
+        if (g.Dato && DaLaSeccion(mapa, *g.Dato) &&
+            (*g.Dato == Campo::Txte0) == (columna == ColumnaSeccion::Recubrimiento))
+            datos.push_back(NombreCampo(*g.Dato));
+    return Enumerar(datos);
+}
+
 // The header's columns that feed no field, by index.
 std::vector<std::size_t> Copiadas(const Mapa& mapa) {
     std::vector<bool> usada(mapa.Celdas, false);
     for (const auto& columna : mapa.Columna)
+        if (columna)
+            usada[*columna] = true;
+    for (const auto& columna : mapa.DeSeccion)
         if (columna)
             usada[*columna] = true;
     std::vector<std::size_t> copiadas;
@@ -242,10 +256,35 @@ std::optional<Campo> CampoDeCabecera(std::string_view nombre) {
     return std::nullopt;
 }
 
+std::optional<ColumnaSeccion> ColumnaSeccionDeCabecera(std::string_view nombre) {
+    const std::string clave = ClaveCabecera(nombre);
+    if (clave.empty())
+        return std::nullopt;
+    for (std::size_t i = 0; i < NumeroColumnasSeccion; ++i) {
+        const DefinicionColumnaSeccion& d = TablaColumnasSeccion[i];
+        bool es = clave == ClaveCabecera(d.Nombre);
+        for (std::string_view sinonimo : d.Sinonimos)
+            es = es || (!sinonimo.empty() && clave == ClaveCabecera(sinonimo));
+        if (es)
+            return static_cast<ColumnaSeccion>(i);
+    }
+    return std::nullopt;
+}
+
 Esperado<Mapa> MapearCabecera(const std::vector<std::string_view>& cabecera) {
     Mapa mapa;
     mapa.Celdas = cabecera.size();
     for (std::size_t i = 0; i < cabecera.size(); ++i) {
+        if (const auto deSeccion = ColumnaSeccionDeCabecera(cabecera[i])) {
+            auto& columna = mapa.DeSeccion[static_cast<std::size_t>(*deSeccion)];
+            if (columna)
+                return Fallo{"Las columnas " + std::to_string(*columna + 1) + " y " +
+                                 std::to_string(i + 1) + " de la cabecera nombran las dos «" +
+                                 std::string(Definir(*deSeccion).Nombre) + "».",
+                             {}};
+            columna = i;
+            continue;
+        }
         const auto campo = CampoDeCabecera(cabecera[i]);
         if (!campo)
             continue;
@@ -259,20 +298,52 @@ Esperado<Mapa> MapearCabecera(const std::vector<std::string_view>& cabecera) {
         }
         columna = i;
     }
+    const auto& recubrimiento =
+        mapa.DeSeccion[static_cast<std::size_t>(ColumnaSeccion::Recubrimiento)];
+    if (recubrimiento && !mapa.DeSeccion[static_cast<std::size_t>(ColumnaSeccion::Seccion)])
+        return Fallo{"La columna «" + std::string(cabecera[*recubrimiento]) + "» (la " +
+                         std::to_string(*recubrimiento + 1) +
+                         " de la cabecera) da e0 desde la sección, y ninguna columna da la "
+                         "«Sección»: añádala o quite el recubrimiento.",
+                     {}};
+    for (std::size_t g = 0; g < NumeroColumnasGeometria; ++g) {
+        const std::optional<Campo> dato = ColumnasGeometria[g].Dato;
+        if (!dato ? mapa.DeSeccion[static_cast<std::size_t>(ColumnaSeccion::Seccion)].has_value()
+                  : DaLaSeccion(mapa, *dato) && !mapa.Columna[static_cast<std::size_t>(*dato)])
+            mapa.Geometria.push_back(g);
+    }
     return mapa;
 }
 
+bool DaLaSeccion(const Mapa& mapa, Campo campo) {
+    const auto tiene = [&](ColumnaSeccion c) {
+        return mapa.DeSeccion[static_cast<std::size_t>(c)].has_value();
+    };
+    if (campo == Campo::Txte0)
+        return tiene(ColumnaSeccion::Recubrimiento);
+    return tiene(ColumnaSeccion::Seccion) &&
+           std::any_of(std::begin(ColumnasGeometria), std::end(ColumnasGeometria),
+                       [&](const ColumnaGeometria& g) { return g.Dato == campo; });
+}
+
 bool TomaDefecto(const Mapa& mapa, Campo campo) {
-    // A column that gives several fields at once would also count here.
-    return EsColumna(campo) && !mapa.Columna[static_cast<std::size_t>(campo)];
+    // A row whose section cell is empty takes the defaults all the same: the report tells what
+    // the file's columns give.
+    return EsColumna(campo) && !mapa.Columna[static_cast<std::size_t>(campo)] &&
+           !DaLaSeccion(mapa, campo);
 }
 
 std::string InformeColumnas(const std::vector<std::string_view>& cabecera, const Mapa& mapa) {
     std::vector<std::string> columnas;
-    for (std::size_t i = 0; i < cabecera.size(); ++i)
+    for (std::size_t i = 0; i < cabecera.size(); ++i) {
         for (std::size_t c = 0; c < NumeroCampos; ++c)
             if (mapa.Columna[c] == i)
                 columnas.push_back(Comillas(cabecera[i]) + " → " + NombreCampo(EntradaNumero(c)));
+        for (std::size_t c = 0; c < NumeroColumnasSeccion; ++c)
+            if (mapa.DeSeccion[c] == i)
+                columnas.push_back(Comillas(cabecera[i]) + " → " +
+                                   DaColumnaSeccion(mapa, static_cast<ColumnaSeccion>(c)));
+    }
     std::vector<std::string> defectos;
     for (const Campo c : ConDefecto(mapa)) {
         const DefinicionEntrada& d = Definir(c);

@@ -1,5 +1,6 @@
 // The columns of a batch file: the data form's fields by object name, label, symbol or synonym,
-// their defaults, the report of what each column feeds, and the reading of the cement box's cell.
+// the section's columns, their defaults, the report of what each column feeds, and the reading of
+// the cement box's cell.
 #pragma once
 
 #include "engine/Calculos.h"
@@ -48,6 +49,41 @@ inline constexpr auto ColumnasSalida = [] {
     return columnas;
 }();
 
+// The batch's columns that are no entry of the data form: the section by its geometry
+// (LeerSeccion), which gives vsup, vinf, csup, cinf and Inerc., and the tendon's cover, which gives
+// e0 from the section. Their headings are compared as the entries' are, by name or synonym.
+enum class ColumnaSeccion : unsigned { Seccion, Recubrimiento };
+inline constexpr std::size_t NumeroColumnasSeccion = 2;
+
+struct DefinicionColumnaSeccion {
+    std::string_view Nombre;
+    std::array<std::string_view, 2> Sinonimos = {};
+};
+
+inline constexpr DefinicionColumnaSeccion TablaColumnasSeccion[NumeroColumnasSeccion] = {
+    {"Sección", {"Polígono"}},
+    {"Recubrimiento", {"Recubrimiento del tendón"}},
+};
+
+constexpr const DefinicionColumnaSeccion& Definir(ColumnaSeccion c) {
+    return TablaColumnasSeccion[static_cast<std::size_t>(c)];
+}
+
+// The columns a section adds to the output, right after the input's: its area, then each entry it
+// gives whose column the input lacks (e0 only with a cover), with the texts the calculation used.
+// A heading read again as an input names its entry.
+struct ColumnaGeometria {
+    std::string_view Titulo;
+    std::optional<Campo> Dato; // none: the area
+};
+
+inline constexpr ColumnaGeometria ColumnasGeometria[] = {
+    {"A (m²)", std::nullopt},     {"vsup (m)", Campo::Txtvsup}, {"vinf (m)", Campo::Txtvinf},
+    {"csup (m)", Campo::Txtcsup}, {"cinf (m)", Campo::Txtcinf}, {"Inerc. (m⁴)", Campo::TxtInerc},
+    {"e0 (m)", Campo::Txte0},
+};
+inline constexpr std::size_t NumeroColumnasGeometria = std::size(ColumnasGeometria);
+
 // A name with ASCII letters in lower case, Latin accents and the tilde dropped and the blanks
 // around it removed, so that "  DÍA J para tesar" and "dia j para tesar" compare equal.
 std::string Plegar(std::string_view nombre);
@@ -61,14 +97,24 @@ std::string ClaveCabecera(std::string_view nombre);
 // synonym; none for another column.
 std::optional<Campo> CampoDeCabecera(std::string_view nombre);
 
+// Which of the section's columns a header cell names, by its name or a synonym.
+std::optional<ColumnaSeccion> ColumnaSeccionDeCabecera(std::string_view nombre);
+
 // Where each field is in a row: the cell's index, or none when the column is missing.
 struct Mapa {
     std::array<std::optional<std::size_t>, NumeroCampos> Columna;
-    std::size_t Celdas = 0; // cells in the header
+    std::array<std::optional<std::size_t>, NumeroColumnasSeccion> DeSeccion;
+    std::vector<std::size_t> Geometria; // the ColumnasGeometria the output adds, by index
+    std::size_t Celdas = 0;             // cells in the header
 };
 
-// The header's cells to a map; two columns naming the same field are a Spanish message.
+// The header's cells to a map. A Spanish message: two columns naming the same field or the same
+// section column, a cover without a section.
 Esperado<Mapa> MapearCabecera(const std::vector<std::string_view>& cabecera);
+
+// Whether the section's columns give the field: vsup, vinf, csup, cinf and Inerc. with a
+// section, e0 with a cover too.
+bool DaLaSeccion(const Mapa& mapa, Campo campo);
 
 // Whether a field takes the form's starting text, no column giving it: the one place that says
 // a field is missing.

@@ -1,8 +1,12 @@
-// One design through the data form's path.
+// One design through the data form's path, its geometry from its section.
 #include "Fila.h"
 
 #include "engine/AvisoMiles.h"
+#include "engine/NumeroTexto.h"
+#include "engine/Seccion.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -60,9 +64,79 @@ std::optional<SalidaFila> NormalizarPretensado(const TextosFila& t, TextosDatos&
     return std::nullopt;
 }
 
-} // namespace
+bool EstaVacia(std::string_view celda) {
+    const std::optional<std::string> texto = TextoNormalizado(celda);
+    return texto && texto->empty();
+}
 
-SalidaFila CalcularFila(const TextosFila& t) {
+using TextosGeometriaFila = std::array<std::string, NumeroColumnasGeometria>;
+
+// The row's section and cover into `geometria` and, as the section window writes them into the
+// data form, into the geometry fields' texts, which then point into `geometria`. Refused: a cell
+// that cannot be read, a cover without a section, a field's own cell that gives another value.
+std::optional<Fallo> AplicarSeccion(const CeldasSeccion& celdas, TextosFila& t,
+                                    TextosGeometriaFila& geometria) {
+    const std::string seccion(Definir(ColumnaSeccion::Seccion).Nombre);
+    const std::string recubrimiento(Definir(ColumnaSeccion::Recubrimiento).Nombre);
+    const bool conRecubrimiento = celdas.Recubrimiento && !EstaVacia(*celdas.Recubrimiento);
+    if (!celdas.Seccion || EstaVacia(*celdas.Seccion)) {
+        if (conRecubrimiento)
+            return Fallo{"La celda de «" + recubrimiento + "» da e0 desde la sección, y la de «" +
+                             seccion + "» está vacía.",
+                         {}};
+        return std::nullopt; // the geometry of the row's own columns
+    }
+    const Esperado<Contorno> contorno = LeerSeccion(*celdas.Seccion);
+    if (!contorno)
+        return Fallo{"En la columna «" + seccion + "»: " + contorno.error().Mensaje, {}};
+    const Esperado<PropiedadesSeccion> p = CalcularSeccion(*contorno);
+    if (!p)
+        return Fallo{"En la columna «" + seccion + "»: " + p.error().Mensaje, {}};
+    std::optional<double> e0;
+    if (conRecubrimiento) {
+        // Read as the section window reads it, so that both give the same e0.
+        const std::optional<double> r = LeerLongitud(*celdas.Recubrimiento);
+        if (!r)
+            return Fallo{"El valor de «" + recubrimiento + "» no es un número.", {}};
+        const Esperado<double> e = ExcentricidadMaxima(*p, *r);
+        if (!e)
+            return Fallo{"En la columna «" + recubrimiento + "»: " + e.error().Mensaje, {}};
+        e0 = *e;
+    }
+    const auto lugar = [](std::optional<Campo> dato) {
+        std::size_t k = 0;
+        while (ColumnasGeometria[k].Dato != dato)
+            ++k;
+        return k;
+    };
+    geometria[lugar(std::nullopt)] = TextoMasCorto(static_cast<float>(p->A));
+    for (const TextoGeometria& g : TextosGeometria(*p, e0))
+        geometria[lugar(g.Campo)] = g.Texto;
+
+    for (std::size_t k = 0; k < NumeroColumnasGeometria; ++k) {
+        const std::optional<Campo> dato = ColumnasGeometria[k].Dato;
+        if (!dato || geometria[k].empty())
+            continue;
+        std::string_view& texto = t[static_cast<std::size_t>(*dato)];
+        // The same value: the float the number entry reads from the cell is the one it reads
+        // from the section's text, which is the section's value rounded to single precision as
+        // the calculation takes it.
+        if ((celdas.ConColumna & Bit(*dato)) && !EstaVacia(texto) &&
+            LeerNumero(texto) != LeerNumero(geometria[k])) {
+            const DefinicionEntrada& d = Definir(*dato);
+            return Fallo{"La columna «" + std::string(d.Rotulo) + "» da " +
+                             TextoNormalizado(texto).value_or(std::string(texto)) +
+                             " y la sección " + geometria[k] +
+                             ": deje la celda vacía o escriba el valor de la sección.",
+                         std::string(d.Control)};
+        }
+        texto = geometria[k];
+    }
+    return std::nullopt;
+}
+
+// The design from the form's texts.
+SalidaFila CalcularTextos(const TextosFila& t) {
     const auto cemento = LeerCasilla(Texto(t, Campo::ChkCemento));
     if (!cemento) {
         const DefinicionEntrada& casilla = Definir(Campo::ChkCemento);
@@ -106,6 +180,44 @@ SalidaFila CalcularFila(const TextosFila& t) {
                       std::string(Definir(Campo::CmbTesado).Control)};
     } else
         salida.Resultado = e.Resultado->Textos;
+    return salida;
+}
+
+} // namespace
+
+CeldasSeccion CeldasDeSeccion(const Mapa& mapa,
+                              const std::function<std::string_view(std::size_t)>& celda) {
+    CeldasSeccion celdas;
+    if (std::none_of(mapa.DeSeccion.begin(), mapa.DeSeccion.end(),
+                     [](const auto& columna) { return columna.has_value(); }))
+        return celdas;
+    for (std::size_t c = 0; c < NumeroCampos; ++c)
+        if (mapa.Columna[c])
+            celdas.ConColumna |= Bit(EntradaNumero(c));
+    const auto de = [&](ColumnaSeccion c) -> std::optional<std::string_view> {
+        if (const auto& i = mapa.DeSeccion[static_cast<std::size_t>(c)])
+            return celda(*i);
+        return std::nullopt;
+    };
+    celdas.Seccion = de(ColumnaSeccion::Seccion);
+    celdas.Recubrimiento = de(ColumnaSeccion::Recubrimiento);
+    return celdas;
+}
+
+SalidaFila CalcularFila(const TextosFila& textos, const CeldasSeccion& seccion) {
+    if (!seccion.Seccion && !seccion.Recubrimiento)
+        return CalcularTextos(textos); // a file without the section's columns, as before them
+    TextosFila t = textos;
+    TextosGeometriaFila geometria;
+    SalidaFila salida;
+    if (std::optional<Fallo> fallo = AplicarSeccion(seccion, t, geometria))
+        salida = {{}, std::string(t[static_cast<std::size_t>(Campo::TxtDia)]), {}, *fallo};
+    else
+        salida = CalcularTextos(t);
+    if (std::any_of(geometria.begin(), geometria.end(),
+                    [](const std::string& texto) { return !texto.empty(); }))
+        salida.Geometria.assign(std::make_move_iterator(geometria.begin()),
+                                std::make_move_iterator(geometria.end()));
     return salida;
 }
 

@@ -1,13 +1,16 @@
-// One design of a batch file through the data form's path: the strength on the tensioning day,
-// the design record and the results, text for text.
+// One design of a batch file through the data form's path: the geometry from the row's section,
+// the strength on the tensioning day, the design record and the results, text for text.
 #pragma once
 
 #include "Columnas.h"
 #include "engine/Calculos.h"
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pretensado::lote {
 
@@ -21,8 +24,29 @@ struct SalidaFila {
     std::string TxtDia;
     std::string Advertencia;
     Esperado<TextosResultado> Resultado = Fallo{};
+    // The section's texts, by ColumnasGeometria, once the row's section (and cover) were read,
+    // e0 empty without a cover; none without a section (a row moves as cheaply as before).
+    std::vector<std::string> Geometria = {};
+
+    std::string_view CeldaGeometria(std::size_t columna) const {
+        return columna < Geometria.size() ? std::string_view(Geometria[columna]) : "";
+    }
 };
 
-SalidaFila CalcularFila(const TextosFila& textos);
+// A row's cells of the section's columns, each none when the file lacks the column, and the
+// fields the file has a column for (their cells in TextosFila, the others their defaults).
+struct CeldasSeccion {
+    std::optional<std::string_view> Seccion;
+    std::optional<std::string_view> Recubrimiento;
+    Conjunto ConColumna = 0;
+};
+
+// The section's cells of a row whose cell i is celda(i), by the header's map.
+CeldasSeccion CeldasDeSeccion(const Mapa& mapa,
+                              const std::function<std::string_view(std::size_t)>& celda);
+
+// With a section, its texts take the place of the geometry fields' (as the section window writes
+// them into the data form); a field's own cell must then be empty or give the same value.
+SalidaFila CalcularFila(const TextosFila& textos, const CeldasSeccion& seccion = {});
 
 } // namespace pretensado::lote

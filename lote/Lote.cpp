@@ -48,17 +48,22 @@ SalidaFila CalcularLeida(const Bloque& b, const FilaLeida& f, const Mapa& mapa,
     for (std::size_t c = 0; c < NumeroCampos; ++c)
         textos[c] =
             mapa.Columna[c] ? b.Celda(f.PrimeraCelda + *mapa.Columna[c]) : Campos[c].Defecto;
-    return CalcularFila(textos);
+    return CalcularFila(
+        textos, CeldasDeSeccion(mapa, [&](std::size_t i) { return b.Celda(f.PrimeraCelda + i); }));
 }
 
-// The output's header line: the input's names and the added columns.
-std::string LineaCabecera(const std::vector<std::string_view>& nombres, char separador,
-                          std::string_view finLinea) {
+// The output's header line: the input's names, the section's columns and the added columns.
+std::string LineaCabecera(const std::vector<std::string_view>& nombres, const Mapa& mapa,
+                          char separador, std::string_view finLinea) {
     std::string linea;
     for (std::size_t i = 0; i < nombres.size(); ++i) {
         if (i > 0)
             linea += separador;
         EscribirCelda(linea, nombres[i], separador);
+    }
+    for (const std::size_t g : mapa.Geometria) {
+        linea += separador;
+        EscribirCelda(linea, ColumnasGeometria[g].Titulo, separador);
     }
     for (std::string_view nombre : ColumnasSalida) {
         linea += separador;
@@ -187,6 +192,10 @@ void CalcularBloque(Bloque& b, const Mapa& mapa, char separador, std::string_vie
             }
             EscribirCelda(b.Salida, celda, separador);
         }
+        for (const std::size_t g : mapa.Geometria) {
+            b.Salida += separador;
+            EscribirCelda(b.Salida, s.CeldaGeometria(g), separador);
+        }
         // In the order of ColumnasSalida.
         const TextosResultado& resultado = s.Resultado ? *s.Resultado : sinResultado;
         std::array<const std::string*, ColumnasSalida.size()> anadidas{};
@@ -230,7 +239,7 @@ Esperado<Resumen> Procesar(std::istream& entrada, std::ostream& salida, const Aj
         if (auto fallo = ComprobarEstricto(nombres, *mapa, ajustes.Copiar))
             return *fallo;
 
-    const std::string linea = LineaCabecera(nombres, lector.Separador(), lector.FinLinea());
+    const std::string linea = LineaCabecera(nombres, *mapa, lector.Separador(), lector.FinLinea());
     salida.write(linea.data(), static_cast<std::streamsize>(linea.size()));
     return CalcularFilas(lector, *mapa, salida, ajustes);
 }

@@ -135,7 +135,12 @@ std::string Pie() {
                     "se copia tal cual. Antes de calcular, la salida de errores dice qué columna "
                     "da cada dato, qué datos toman su valor inicial y qué columnas se copian sin "
                     "usar. La salida añade " +
-                    anadidas + "Advertencia, los ocho resultados y Mensaje.") +
+                    anadidas +
+                    "Advertencia, los ocho resultados y Mensaje. Una columna «Sección» (un "
+                    "polígono «x y / x y / …», un tipo con sus medidas como «rectángulo 0,6 1,2» "
+                    "o una viga normalizada como «AASHTO IV») da la geometría, y una "
+                    "«Recubrimiento», e0; la salida añade entonces A y esos datos tras las "
+                    "columnas de la entrada.") +
            "\n\n"
            "Estado de salida: 0 si se calcularon todas las filas, 1 si se rechazó alguna\n"
            "(el número va a la salida de errores), 2 si la entrada no se pudo leer o si\n"

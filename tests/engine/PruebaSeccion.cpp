@@ -1,5 +1,5 @@
-// The section from its geometry: closed forms, orientation and start, refusals, kinds, texts and
-// the standard girders against their published properties.
+// The section from its geometry: closed forms, orientation and start, refusals, kinds, texts, the
+// section as one text and the standard girders against their published properties.
 #include "engine/Seccion.h"
 
 #include <gtest/gtest.h>
@@ -235,6 +235,7 @@ TEST(Tipos, SeLeenPorSuNombre) {
     EXPECT_EQ(*LeerTipoSeccion("t  invertida"), TipoSeccion::TInvertida);
     EXPECT_EQ(*LeerTipoSeccion("Doble T (I)"), TipoSeccion::DobleT);
     EXPECT_EQ(*LeerTipoSeccion("poligono"), TipoSeccion::Poligono);
+    EXPECT_EQ(*LeerTipoSeccion("Rectángulo"), TipoSeccion::Rectangular);
     const auto mal = LeerTipoSeccion("circular");
     ASSERT_FALSE(mal);
     EXPECT_NE(mal.error().Mensaje.find("«rectangular»"), std::string::npos);
@@ -255,6 +256,10 @@ TEST(Poligono, SeLeeConPuntoOComaYHuecos) {
     const auto lineas = LeerPoligono("0\t0\n1 0\r\n1 1\n");
     ASSERT_TRUE(lineas);
     EXPECT_EQ((*lineas)[0].size(), 3u);
+    // "/" between vertices, as one cell of a spreadsheet holds them, mixed with ";" too.
+    const auto barras = LeerPoligono("0 0 / 0,6 0 / 0,6 1,2; 0 1,2/");
+    ASSERT_TRUE(barras) << barras.error().Mensaje;
+    EXPECT_EQ(*barras, (Contorno{{{0, 0}, {0.6, 0}, {0.6, 1.2}, {0, 1.2}}}));
     // The text written reads back as the same rings.
     const auto releido = LeerPoligono(TextoPoligono(Cajon));
     ASSERT_TRUE(releido);
@@ -265,11 +270,10 @@ TEST(Poligono, RechazaLoQueNoSonNumeros) {
     const struct {
         const char* texto;
         const char* mensaje;
-    } casos[] = {{"0 0; 1 x; 1 1", "«x» no es un número"},
-                 {"0 0; 1; 1 1", "no son dos números"},
-                 {"0 0; 1 0 2; 1 1", "no son dos números"},
-                 {"0 0; 1e3 0; 1 1", "no es un número"},
-                 {"", "ningún vértice"}};
+    } casos[] = {
+        {"0 0; 1 x; 1 1", "«x» no es un número"},    {"0 0; 1; 1 1", "no son dos números"},
+        {"0 0; 1 0 2; 1 1", "no son dos números"},   {"0 0; 1e3 0; 1 1", "no es un número"},
+        {"0 0 / 1 0 1 / 1 1", "no son dos números"}, {"", "ningún vértice"}};
     for (const auto& c : casos) {
         const auto p = LeerPoligono(c.texto);
         ASSERT_FALSE(p) << c.texto;
@@ -297,6 +301,96 @@ TEST(Catalogo, RechazaLineasMalas) {
     EXPECT_EQ((*hueco)[0].Anillos.size(), 2u);
     EXPECT_EQ((*hueco)[0].Anillos[0][1], (Punto{1, 0}));
 }
+
+// A section as one text: a polygon, a kind with its dimensions or a girder by its name, each
+// against the rings it means; or refused, saying why.
+struct CasoTexto {
+    const char* nombre;
+    std::string texto;
+    Esperado<Contorno> esperado;
+    friend void PrintTo(const CasoTexto& c, std::ostream* os) { *os << c.nombre; }
+};
+
+class SeccionDeTexto : public testing::TestWithParam<CasoTexto> {};
+
+TEST_P(SeccionDeTexto, DaSusAnillosODiceElMotivo) {
+    const CasoTexto& c = GetParam();
+    const auto leida = LeerSeccion(c.texto);
+    if (c.esperado) {
+        ASSERT_TRUE(leida) << leida.error().Mensaje;
+        EXPECT_EQ(*leida, *c.esperado);
+    } else {
+        ASSERT_FALSE(leida);
+        EXPECT_NE(leida.error().Mensaje.find(c.esperado.error().Mensaje), std::string::npos)
+            << leida.error().Mensaje;
+    }
+}
+
+const Contorno& Viga(std::string_view nombre) {
+    const auto& vigas = VigasNormalizadas();
+    return std::find_if(vigas.begin(), vigas.end(),
+                        [&](const VigaNormalizada& v) { return v.Nombre == nombre; })
+        ->Anillos;
+}
+
+Fallo Motivo(const char* parte) {
+    return Fallo{parte, ""};
+}
+
+// A polygon of n vertices on a parabola, in a text.
+std::string Vertices(int n) {
+    std::string texto;
+    for (int i = 0; i < n; ++i)
+        texto += std::to_string(i) + " " + std::to_string(i * i) + " / ";
+    return texto;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Textos, SeccionDeTexto,
+    testing::Values(
+        CasoTexto{"poligono_con_barras_y_comas", " 0 0 / 0,6 0 / 0,6 1,2 / 0 1,2 ",
+                  Contorno{{{0, 0}, {0.6, 0}, {0.6, 1.2}, {0, 1.2}}}},
+        CasoTexto{
+            "poligono_negativo_con_hueco", "-1 0/1 0/1 1,5/-1 1,5 | -0.5 0.5/0.5 0.5/0.5 1",
+            Contorno{{{-1, 0}, {1, 0}, {1, 1.5}, {-1, 1.5}}, {{-0.5, 0.5}, {0.5, 0.5}, {0.5, 1}}}},
+        CasoTexto{"tipo_por_sinonimo", "rectángulo 0,6 1,2",
+                  *ConstruirSeccion(TipoSeccion::Rectangular, std::vector{0.6, 1.2})},
+        CasoTexto{"tipo_por_clave_con_barras", "RECTANGULAR 0.6/1.2",
+                  *ConstruirSeccion(TipoSeccion::Rectangular, std::vector{0.6, 1.2})},
+        CasoTexto{"tipo_de_dos_palabras", "t  invertida 1,2 0,2 0,3 1",
+                  *ConstruirSeccion(TipoSeccion::TInvertida, std::vector{1.2, 0.2, 0.3, 1.0})},
+        CasoTexto{"tipo_por_su_nombre_en_la_lista", "Doble T (I) 0,8 0,15 0 0,2 0 0,6 0,2 1,4", I3},
+        CasoTexto{"cajon_sin_tilde", "cajon 2 1,5 0,2 0,25 0,2", Cajon},
+        CasoTexto{"poligono_por_su_tipo", "Polígono 0 0; 1 0; 1 1",
+                  Contorno{{{0, 0}, {1, 0}, {1, 1}}}},
+        CasoTexto{"viga_por_su_nombre", "aashto-pci  bt-72", Viga("AASHTO-PCI BT-72")},
+        CasoTexto{"viga_por_algunas_palabras", "AASHTO IV", Viga("AASHTO Tipo IV")},
+        CasoTexto{"viga_sin_blancos_ni_guion", "BT72", Viga("AASHTO-PCI BT-72")},
+        CasoTexto{"viga_tras_su_tipo", "viga normalizada BT-54", Viga("AASHTO-PCI BT-54")},
+        // "I" is a word of only one name: "II" and "VI" are others.
+        CasoTexto{"viga_de_una_letra", "tipo i", Viga("AASHTO Tipo I")},
+        CasoTexto{"vacia", " \n", Motivo("La sección está vacía.")},
+        CasoTexto{"palabra_desconocida", "circular 0,5",
+                  Motivo("«circular 0,5» no es un polígono, un tipo de sección con sus medidas ni "
+                         "una viga normalizada; los tipos son «rectangular», «T»")},
+        CasoTexto{"viga_ambigua", "AASHTO",
+                  Motivo("«AASHTO» puede ser «AASHTO Tipo I», «AASHTO Tipo II»")},
+        CasoTexto{"viga_desconocida", "normalizada BT-99",
+                  Motivo("«BT-99» no es ninguna viga normalizada; son «AASHTO Tipo I»")},
+        CasoTexto{"viga_sin_nombre", "normalizada", Motivo("Falta el nombre de la viga")},
+        CasoTexto{"medidas_de_menos", "rectangular 0,6",
+                  Motivo("La sección «Rectangular» lleva 2 medidas, en metros y en este orden: "
+                         "ancho b y canto h.")},
+        CasoTexto{"medida_que_no_es_numero", "T 1,2 0,2 x 1",
+                  Motivo("«x» no es un número: la sección «T» lleva ancho del ala bf, espesor "
+                         "del ala hf, ancho del alma bw y canto total h, en metros.")},
+        CasoTexto{"medidas_imposibles", "T 0,5 0,2 0,6 1",
+                  Motivo("«Ancho del alma bw» no puede ser mayor que el ancho del ala.")},
+        CasoTexto{"vertice_que_no_es_numero", "0 0 / 1 x / 1 1", Motivo("«x» no es un número")},
+        CasoTexto{"demasiados_vertices", Vertices(1001),
+                  Motivo("El polígono tiene 1001 vértices; una sección escrita en un texto lleva "
+                         "1000 como mucho.")}),
+    [](const testing::TestParamInfo<CasoTexto>& i) { return std::string(i.param.nombre); });
 
 // The published properties of the standard girders, in inches: area, yb, I.
 struct CasoViga {

@@ -1,10 +1,11 @@
 // Odd files through the whole batch: each gives its exact output and status, whatever the block
-// size and the number of threads.
+// size and the number of threads; sections against their columns written by hand.
 #include "lote/Lote.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <vector>
 
 using namespace pretensado::lote;
 
@@ -19,6 +20,18 @@ const std::string Calculada =
 std::string Rechazada(const std::string& mensaje) {
     return std::string(12, ';') + mensaje;
 }
+
+// A row refused with the day of the form's starting texts.
+std::string RechazadaDia8(const std::string& mensaje) {
+    return ";;8" + std::string(10, ';') + mensaje;
+}
+
+// The columns a section adds, and its texts for a rectangle 0,6 × 1,2 with the design that has
+// e0 = 0,5 (the form's, or from a cover of 0,1) calculated.
+const std::string Geometria = ";A (m²);vsup (m);vinf (m);csup (m);cinf (m);Inerc. (m⁴)";
+const std::string Rectangulo = ";0.72;0.6;0.6;0.2;0.2;0.0864";
+const std::string CalculadaRectangulo =
+    ";30,48;8;;2727,27;2216,37;510,91;18,73;5985,16;0,337;12769,51;0,052;";
 
 struct CasoArchivo {
     const char* nombre;
@@ -101,6 +114,38 @@ const CasoArchivo Casos[] = {
      "(KN)\t"
      "Incr. (%)\tP1_2 (KN)\te1_2 (m)\tP2_3 (KN)\te2_3 (m)\tMensaje\n1750\t\"a\tb\"\t30,48\t8\t\t"
      "2718,21\t2222,14\t496,07\t18,25\t5987,39\t0,336\t12761,16\t0,052\t\n"},
+    {"seccion_con_recubrimiento",
+     "Pieza;Sección;Recubrimiento\nA;0 0 / 0,6 0 / 0,6 1,2 / 0 1,2;0,1\n", TodasCalculadas,
+     "Pieza;Sección;Recubrimiento" + Geometria + ";e0 (m)" + Columnas +
+         "\nA;0 0 / 0,6 0 / 0,6 1,2 / 0 1,2;0,1" + Rectangulo + ";0.5" + CalculadaRectangulo +
+         "\n"},
+    // vsup agrees with the section, Inerc. is empty and takes the section's: both stay where
+    // they are and are not added again.
+    {"columnas_que_coinciden_quedan_en_su_sitio", "vsup;Sección;Inerc.\n0,6;rectángulo 0,6 1,2;\n",
+     TodasCalculadas,
+     "vsup;Sección;Inerc.;A (m²);vinf (m);csup (m);cinf (m)" + Columnas +
+         "\n0,6;rectángulo 0,6 1,2;;0.72;0.6;0.2;0.2" + CalculadaRectangulo + "\n"},
+    {"columna_que_no_coincide", "Sección;vsup\nrectángulo 0,6 1,2;0,599\n", AlgunaRechazada,
+     "Sección;vsup;A (m²);vinf (m);csup (m);cinf (m);Inerc. (m⁴)" + Columnas +
+         "\nrectángulo 0,6 1,2;0,599;0.72;0.6;0.2;0.2;0.0864" +
+         RechazadaDia8("La columna «vsup» da 0,599 y la sección 0.6: deje la celda vacía o "
+                       "escriba el valor de la sección.") +
+         "\n"},
+    // The row without a section takes its geometry from its own columns, here their defaults.
+    {"celda_de_seccion_mala_rechaza_solo_su_fila",
+     "Pieza;Sección\nA;rectángulo 0,6 1,2\nB;0 0 / 1 0\nC;\n", AlgunaRechazada,
+     "Pieza;Sección" + Geometria + Columnas + "\nA;rectángulo 0,6 1,2" + Rectangulo +
+         CalculadaRectangulo + "\nB;0 0 / 1 0;;;;;;" +
+         RechazadaDia8("En la columna «Sección»: El contorno tiene menos de tres vértices "
+                       "distintos: no encierra ninguna área.") +
+         "\nC;;;;;;;" + Calculada + "\n"},
+    {"recubrimiento_en_una_fila_sin_seccion", "Sección;Recubrimiento\n;0,1\n", AlgunaRechazada,
+     "Sección;Recubrimiento" + Geometria + ";e0 (m)" + Columnas + "\n;0,1;;;;;;;" +
+         RechazadaDia8("La celda de «Recubrimiento» da e0 desde la sección, y la de «Sección» "
+                       "está vacía.") +
+         "\n"},
+    {"recubrimiento_sin_columna_de_seccion", "Pieza;Recubrimiento\nA;0,1\n", EntradaIlegible, "",
+     "La columna «Recubrimiento» (la 2 de la cabecera) da e0 desde la sección"},
     {"campo_repetido", "TxtM1;m1 (kn·m)\n1;2\n", EntradaIlegible, "",
      "Las columnas 1 y 2 de la cabecera nombran las dos «M1 (KN·m)»"},
     {"casilla_y_campo_que_no_es_numero", "ChkCemento;Txtvsup\nquizá;0.6\nno;\n", AlgunaRechazada,
@@ -160,6 +205,80 @@ TEST(SalidaLeidaDeNuevo, SusColumnasSeCopianSinUsar) {
     const std::string filaSegunda = segunda.substr(segunda.find('\n') + 1);
     const std::string anadidas = filaPrimera.substr(std::string("2;no").size());
     EXPECT_EQ(filaSegunda, filaPrimera.substr(0, filaPrimera.size() - 1) + anadidas);
+}
+
+std::string Lote(const std::string& texto, EstadoSalida estado = TodasCalculadas) {
+    std::istringstream entrada(texto);
+    std::ostringstream salida;
+    const auto r = Procesar(entrada, salida, {});
+    EXPECT_EQ(Estado(r), estado) << (r ? std::string() : r.error().Mensaje);
+    return salida.str();
+}
+
+std::vector<std::string> Partir(const std::string& linea) {
+    std::vector<std::string> celdas(1);
+    for (const char c : linea)
+        if (c == ';')
+            celdas.emplace_back();
+        else
+            celdas.back() += c;
+    return celdas;
+}
+
+// The section's geometry and the same texts typed in their columns give the same results.
+struct CasoEquivalente {
+    const char* nombre;
+    const char* seccion;
+    const char* recubrimiento;
+};
+
+void PrintTo(const CasoEquivalente& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
+class SeccionEquivalentePrueba : public testing::TestWithParam<CasoEquivalente> {};
+
+TEST_P(SeccionEquivalentePrueba, ComoSusColumnasEscritas) {
+    const CasoEquivalente& caso = GetParam();
+    const std::string conSeccion = Lote("Sección;Recubrimiento\n" + std::string(caso.seccion) +
+                                        ";" + caso.recubrimiento + "\n");
+    const auto filas = conSeccion.substr(conSeccion.find('\n') + 1);
+    const std::vector<std::string> celdas = Partir(filas.substr(0, filas.size() - 1));
+    // Sección, Recubrimiento, A, the five fields, e0 and the added columns.
+    ASSERT_EQ(celdas.size(), 2 + 7 + ColumnasSalida.size()) << filas;
+    const std::string escritas = celdas[3] + ";" + celdas[4] + ";" + celdas[5] + ";" + celdas[6] +
+                                 ";" + celdas[7] + ";" + (celdas[8].empty() ? "0.5" : celdas[8]);
+    const std::string aMano =
+        Lote("Txtvsup;Txtvinf;Txtcsup;Txtcinf;TxtInerc;Txte0\n" + escritas + "\n");
+    const std::string resultados = aMano.substr(aMano.find('\n') + 1 + escritas.size());
+    EXPECT_EQ(filas.substr(filas.size() - resultados.size()), resultados);
+    EXPECT_EQ(celdas.back(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Secciones, SeccionEquivalentePrueba,
+    testing::Values(
+        CasoEquivalente{"poligono_con_hueco",
+                        "0 0 / 2 0 / 2 1,5 / 0 1,5 | 0,5 0,5 / 1,5 0,5 / 1,5 1 / 0,5 1", ""},
+        CasoEquivalente{"t_invertida_con_recubrimiento", "T invertida 1,2 0,2 0,3 1", "0,08"},
+        CasoEquivalente{"cajon", "cajón 2 1,5 0,2 0,25 0,2", "0.1"},
+        CasoEquivalente{"viga_aashto_iv", "AASHTO IV", "0,1"},
+        CasoEquivalente{"viga_bt_72", "bt-72", ""}),
+    [](const testing::TestParamInfo<CasoEquivalente>& i) { return std::string(i.param.nombre); });
+
+// An output with a section read again: its geometry columns now feed their fields and agree with
+// the section; the area is copied and added again.
+TEST(SalidaLeidaDeNuevo, ConSeccionSusColumnasCoinciden) {
+    const std::string primera = Lote("Pieza;Sección;Recubrimiento\nA;AASHTO IV;0,1\n");
+    const std::string segunda = Lote(primera);
+    const std::string cabecera = primera.substr(0, primera.find('\n'));
+    EXPECT_EQ(segunda.substr(0, segunda.find('\n')), cabecera + ";A (m²)" + Columnas);
+    const std::string fila = primera.substr(primera.find('\n') + 1);
+    const std::string anadidas = fila.substr(fila.find(";0.50903"));
+    const std::string area = anadidas.substr(0, anadidas.find(';', 1));
+    const std::string resultados = fila.substr(fila.find(";30,48"));
+    EXPECT_EQ(segunda.substr(segunda.find('\n') + 1),
+              fila.substr(0, fila.size() - 1) + area + resultados);
 }
 
 TEST(ResumenDeRechazadas, CuentaYPrimeraLinea) {

@@ -1,4 +1,4 @@
-// The header's names, the cement box's cell and the columns of the output.
+// The header's names, the section's columns, the cement box's cell and the columns of the output.
 #include "lote/Columnas.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +99,32 @@ TEST(ColumnasSalida, NingunaEsUnDato) {
         EXPECT_EQ(CampoDeCabecera(columna), std::nullopt) << columna;
 }
 
+// The section's columns by name or synonym, compared as headings are; none of their names is an
+// entry's, and each geometry column of the output, read again, names the entry it gives.
+TEST(ColumnasSeccion, PorNombreOSinonimoYNingunaEsUnDato) {
+    const std::pair<const char*, std::optional<ColumnaSeccion>> casos[] = {
+        {"Sección", ColumnaSeccion::Seccion},
+        {" SECCION ", ColumnaSeccion::Seccion},
+        {"Polígono", ColumnaSeccion::Seccion},
+        {"poligono (m)", ColumnaSeccion::Seccion},
+        {"Recubrimiento (m)", ColumnaSeccion::Recubrimiento},
+        {"recubrimiento del tendon", ColumnaSeccion::Recubrimiento},
+        {"Secciones", std::nullopt},
+        {"vsup", std::nullopt},
+        {"", std::nullopt}};
+    for (const auto& [nombre, columna] : casos)
+        EXPECT_EQ(ColumnaSeccionDeCabecera(nombre), columna) << nombre;
+    for (const DefinicionColumnaSeccion& d : TablaColumnasSeccion) {
+        EXPECT_EQ(CampoDeCabecera(d.Nombre), std::nullopt) << d.Nombre;
+        for (std::string_view s : d.Sinonimos)
+            EXPECT_EQ(CampoDeCabecera(s), std::nullopt) << s;
+    }
+    for (const ColumnaGeometria& g : ColumnasGeometria) {
+        EXPECT_EQ(CampoDeCabecera(g.Titulo), g.Dato) << g.Titulo;
+        EXPECT_EQ(ColumnaSeccionDeCabecera(g.Titulo), std::nullopt) << g.Titulo;
+    }
+}
+
 struct CasoInforme {
     const char* nombre;
     std::vector<std::string_view> cabecera;
@@ -138,7 +164,25 @@ INSTANTIATE_TEST_SUITE_P(
                     "cinf = 0.199 m; Inerc. = 0.086 m⁴; e0 = 0.5 m; Tesado = Postesado adherente "
                     "(1,10 / 0,90); Factor en vacío = 1.1; Factor en servicio = 0.9; Ley de fck,j "
                     "= Tabla.\n"
-                    "Copiadas sin usar: «Nota».\n"}),
+                    "Copiadas sin usar: «Nota».\n"},
+        // The section gives the geometry and the cover e0: none takes its default.
+        CasoInforme{"seccion_y_recubrimiento",
+                    {"Pieza", "Sección", "vsup", "Recubrimiento (m)"},
+                    "Columnas: «Sección» → vsup (Txtvsup), vinf (Txtvinf), csup (Txtcsup), cinf "
+                    "(Txtcinf) y Inerc. (TxtInerc); «vsup» → vsup (Txtvsup); «Recubrimiento (m)» "
+                    "→ e0 (Txte0).\n"
+                    "Por defecto: M1 = 900 KN·m; Mk,frec = 1750 KN·m; fck = 40 MPa; Día j para "
+                    "tesar = 8 días; Cemento = sí; Tesado = Postesado adherente (1,10 / 0,90); "
+                    "Factor en vacío = 1.1; Factor en servicio = 0.9; Ley de fck,j = Tabla.\n"
+                    "Copiadas sin usar: «Pieza».\n"},
+        CasoInforme{"seccion_sin_recubrimiento",
+                    {"Polígono", "e0"},
+                    "Columnas: «Polígono» → vsup (Txtvsup), vinf (Txtvinf), csup (Txtcsup), cinf "
+                    "(Txtcinf) y Inerc. (TxtInerc); «e0» → e0 (Txte0).\n"
+                    "Por defecto: M1 = 900 KN·m; Mk,frec = 1750 KN·m; fck = 40 MPa; Día j para "
+                    "tesar = 8 días; Cemento = sí; Tesado = Postesado adherente (1,10 / 0,90); "
+                    "Factor en vacío = 1.1; Factor en servicio = 0.9; Ley de fck,j = Tabla.\n"
+                    "Copiadas sin usar: ninguna.\n"}),
     [](const testing::TestParamInfo<CasoInforme>& i) { return std::string(i.param.nombre); });
 
 struct CasoEstricto {
@@ -179,6 +223,10 @@ INSTANTIATE_TEST_SUITE_P(
                      {},
                      ""},
         CasoEstricto{"copiada_nombrada", Con({"Pieza"}), {"Pieza"}, ""},
+        CasoEstricto{"seccion_en_lugar_de_la_geometria",
+                     {"M1", "Mk,frec", "fck", "Día", "Cemento", "Sección", "Recubrimiento"},
+                     {},
+                     ""},
         CasoEstricto{"copiada_nombrada_como_se_comparan", Con({" PIEZA (x)"}), {"pieza"}, ""},
         CasoEstricto{"copiada_sin_nombrar",
                      Con({"Pieza"}),
@@ -217,6 +265,61 @@ TEST(MapearCabecera, DosColumnasParaElMismoCampoEsUnError) {
     EXPECT_NE(r.error().Mensaje.find("columnas 1 y 3"), std::string::npos) << r.error().Mensaje;
     EXPECT_NE(r.error().Mensaje.find("«M1 (KN·m)»"), std::string::npos) << r.error().Mensaje;
 }
+
+// The columns a section adds to the output, or why the header is refused.
+struct CasoMapaSeccion {
+    const char* nombre;
+    std::vector<std::string_view> cabecera;
+    std::vector<std::string_view> anadidas; // the titles of Mapa::Geometria
+    std::string mensaje = {};               // not empty: the header is refused
+};
+
+void PrintTo(const CasoMapaSeccion& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
+class MapaSeccionPrueba : public testing::TestWithParam<CasoMapaSeccion> {};
+
+TEST_P(MapaSeccionPrueba, ColumnasAnadidasOCabeceraRechazada) {
+    const auto mapa = MapearCabecera(GetParam().cabecera);
+    if (!GetParam().mensaje.empty()) {
+        ASSERT_FALSE(mapa);
+        EXPECT_EQ(mapa.error().Mensaje, GetParam().mensaje);
+        return;
+    }
+    ASSERT_TRUE(mapa) << mapa.error().Mensaje;
+    std::vector<std::string_view> anadidas;
+    for (const std::size_t g : mapa->Geometria)
+        anadidas.push_back(ColumnasGeometria[g].Titulo);
+    EXPECT_EQ(anadidas, GetParam().anadidas);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cabeceras, MapaSeccionPrueba,
+    testing::Values(
+        CasoMapaSeccion{"sin_seccion", {"Pieza", "vsup", "e0"}, {}},
+        CasoMapaSeccion{"seccion",
+                        {"Pieza", "Sección"},
+                        {"A (m²)", "vsup (m)", "vinf (m)", "csup (m)", "cinf (m)", "Inerc. (m⁴)"}},
+        CasoMapaSeccion{
+            "con_recubrimiento",
+            {"Recubrimiento", "Sección"},
+            {"A (m²)", "vsup (m)", "vinf (m)", "csup (m)", "cinf (m)", "Inerc. (m⁴)", "e0 (m)"}},
+        // A field the input gives keeps its own column.
+        CasoMapaSeccion{"con_columnas_propias",
+                        {"Inercia", "Sección", "vinf (m)", "Recubrimiento", "e0"},
+                        {"A (m²)", "vsup (m)", "csup (m)", "cinf (m)"}},
+        CasoMapaSeccion{"recubrimiento_sin_seccion",
+                        {"Pieza", "Recubrimiento (m)"},
+                        {},
+                        "La columna «Recubrimiento (m)» (la 2 de la cabecera) da e0 desde la "
+                        "sección, y ninguna columna da la «Sección»: añádala o quite el "
+                        "recubrimiento."},
+        CasoMapaSeccion{"dos_secciones",
+                        {"Sección", "Nota", "Polígono"},
+                        {},
+                        "Las columnas 1 y 3 de la cabecera nombran las dos «Sección»."}),
+    [](const testing::TestParamInfo<CasoMapaSeccion>& i) { return std::string(i.param.nombre); });
 
 TEST(LeerCasilla, SiYNo) {
     for (const char* si : {"sí", "si", "SÍ", "Si", "1", "true", "TRUE", "verdadero", "VERDADERO"})

@@ -1,5 +1,5 @@
 // One design through the data form's path: the strength, the day as it ends, the warning, the
-// results or the first message.
+// results or the first message, and a field's own cell against the row's section.
 #include "engine/AvisoMiles.h"
 #include "lote/Fila.h"
 
@@ -287,5 +287,78 @@ INSTANTIATE_TEST_SUITE_P(
                        "El valor de «Ley de fck,j» ha de ser «Tabla» o «Código Estructural (EC2)»",
                        Campo::CmbLeyFckj}),
     [](const testing::TestParamInfo<CasoPretensado>& i) { return std::string(i.param.nombre); });
+
+} // namespace
+
+namespace {
+
+// With a section, a field's own cell is the same value when the number entry reads it as the
+// float the calculation takes from the section's text; empty, it takes the section's.
+struct CasoCoincidencia {
+    const char* nombre;
+    Campo campo;
+    const char* celda;
+    std::string mensaje; // empty: the row is calculated as with the section alone
+};
+
+void PrintTo(const CasoCoincidencia& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
+class CoincidenciaPrueba : public testing::TestWithParam<CasoCoincidencia> {};
+
+// A rectangle 0,6 × 1,2 with its tendon 0,1 above the bottom: vsup = vinf = 0,6, csup = cinf =
+// 0,2, Inerc. = 0,0864, e0 = 0,5.
+SalidaFila ConSeccion(std::optional<Campo> campo, std::string_view celda) {
+    TextosFila textos;
+    for (std::size_t i = 0; i < NumeroCampos; ++i)
+        textos[i] = Campos[i].Defecto;
+    CeldasSeccion seccion{"rectángulo 0,6 1,2", "0,1"};
+    if (campo) {
+        textos[static_cast<std::size_t>(*campo)] = celda;
+        seccion.ConColumna = Bit(*campo);
+    }
+    return CalcularFila(textos, seccion);
+}
+
+TEST_P(CoincidenciaPrueba, MismoFloatOCeldaVacia) {
+    const CasoCoincidencia& caso = GetParam();
+    const SalidaFila s = ConSeccion(caso.campo, caso.celda);
+    const SalidaFila sola = ConSeccion(std::nullopt, "");
+    ASSERT_TRUE(sola.Resultado) << sola.Resultado.error().Mensaje;
+    EXPECT_EQ(s.Geometria, sola.Geometria);
+    if (caso.mensaje.empty()) {
+        ASSERT_TRUE(s.Resultado) << s.Resultado.error().Mensaje;
+        EXPECT_EQ(s.Resultado->TxtPmax, sola.Resultado->TxtPmax);
+        EXPECT_EQ(s.Resultado->TxtP23, sola.Resultado->TxtP23);
+    } else {
+        ASSERT_FALSE(s.Resultado);
+        EXPECT_EQ(s.Resultado.error().Mensaje, caso.mensaje);
+        EXPECT_EQ(s.Resultado.error().Control, Definir(caso.campo).Control);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Celdas, CoincidenciaPrueba,
+    testing::Values(
+        CasoCoincidencia{"igual_con_coma", Campo::Txtvsup, "0,6", ""},
+        CasoCoincidencia{"igual_con_blancos", Campo::Txtcsup, " 0.2 ", ""},
+        CasoCoincidencia{"vacia_toma_la_de_la_seccion", Campo::TxtInerc, "", ""},
+        // 0.60000001 rounds to the float of 0.6; 0.6000001 to the next one.
+        CasoCoincidencia{"mismo_float", Campo::Txtvsup, "0.60000001", ""},
+        CasoCoincidencia{"otro_float", Campo::Txtvsup, "0.6000001",
+                         "La columna «vsup» da 0.6000001 y la sección 0.6: deje la celda vacía o "
+                         "escriba el valor de la sección."},
+        CasoCoincidencia{"inercia_redondeada", Campo::TxtInerc, "0,086",
+                         "La columna «Inerc.» da 0,086 y la sección 0.0864: deje la celda vacía o "
+                         "escriba el valor de la sección."},
+        CasoCoincidencia{"no_es_numero", Campo::Txtcinf, "x",
+                         "La columna «cinf» da x y la sección 0.2: deje la celda vacía o escriba "
+                         "el valor de la sección."},
+        CasoCoincidencia{"e0_del_recubrimiento", Campo::Txte0, "0.5", ""},
+        CasoCoincidencia{"e0_distinto", Campo::Txte0, "0,45",
+                         "La columna «e0» da 0,45 y la sección 0.5: deje la celda vacía o escriba "
+                         "el valor de la sección."}),
+    [](const testing::TestParamInfo<CasoCoincidencia>& i) { return std::string(i.param.nombre); });
 
 } // namespace
