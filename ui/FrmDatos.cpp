@@ -369,7 +369,7 @@ TextosDiseno FrmDatos::Diseno() const {
 void FrmDatos::PonerDiseno(const TextosDiseno& diseno) {
     for (std::size_t i = 0; i < NumeroEntradas; ++i)
         if (EnCampoDeTexto(EntradaNumero(i)) && EntradaNumero(i) != Entrada::Txtfckj)
-            CampoDe(EntradaNumero(i)).setText(diseno.*TextoFormulario<QString>[i]);
+            PonerDesdeElPrincipio(CampoDe(EntradaNumero(i)), diseno.*TextoFormulario<QString>[i]);
     // The list's entry when the text is one of them, so that the list opens on it.
     cmbfck_->setCurrentIndex(cmbfck_->findText(diseno.Cmbfck));
     cmbfck_->setEditText(diseno.Cmbfck);
@@ -425,7 +425,14 @@ void FrmDatos::EnfocarCampo(const std::string& control) {
 
 void FrmDatos::PonerGeometria(const std::vector<TextoGeometria>& textos) {
     for (const TextoGeometria& t : textos)
-        CampoDe(t.Campo).setText(Texto(t.Texto));
+        PonerDesdeElPrincipio(CampoDe(t.Campo), Texto(t.Texto));
+}
+
+void FrmDatos::PonerDesdeElPrincipio(QLineEdit& campo, const QString& texto) {
+    // A text longer than its field shows its start: its end alone (".7666667" of "1.7666667")
+    // would read as another number.
+    campo.setText(texto);
+    campo.setCursorPosition(0);
 }
 
 } // namespace pretensado

@@ -86,6 +86,7 @@ signals:
     void DisenoCambiado();
 
 private:
+    static void PonerDesdeElPrincipio(QLineEdit& campo, const QString& texto);
     // What the strength on the tensioning day is worked out from.
     struct EntradasFckj {
         QString fck, dia;

@@ -149,11 +149,12 @@ void PruebaFrmSeccion::aceptarLlenaLaGeometria() {
     QTest::keyClick(forma, Qt::Key_Return); // the default button
     QVERIFY(!forma->isVisible());
     QCOMPARE(TextosGeometria(), esperados);
-    // Each text reads back as the float the section gave.
+    // Each text reads back as the float the section gave, its start in sight.
     for (std::size_t i = 0; i < 5; ++i) {
         const auto leido = LeerNumero(programa->Campo(Geometria[i])->text().toStdString());
         QVERIFY(leido);
         QCOMPARE(TextoMasCorto(*leido), programa->Campo(Geometria[i])->text().toStdString());
+        QCOMPARE(programa->Campo(Geometria[i])->cursorPosition(), 0);
     }
     // The focus is back where it was, and the calculation runs with these fields.
     QTRY_COMPARE(QApplication::focusWidget(), programa->Campo("TxtInerc"));
