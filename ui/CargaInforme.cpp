@@ -34,8 +34,8 @@ Esperado<ModuloInforme*> Cargar() {
         const QString ruta = QDir(carpeta).filePath(QString::fromLatin1(ArchivoModuloInforme));
         if (!QFileInfo::exists(ruta))
             continue;
-        // Kept loaded until the program ends: the loader is never destroyed.
-        auto* cargador = new QPluginLoader(ruta);
+        // The application owns the loader; the module stays loaded until the program ends.
+        auto* cargador = new QPluginLoader(ruta, QCoreApplication::instance());
         auto* modulo = qobject_cast<ModuloInforme*>(cargador->instance());
         if (modulo == nullptr)
             return Fallo{"No se ha podido cargar el módulo de informes " + ruta.toStdString() +
@@ -51,8 +51,8 @@ Esperado<ModuloInforme*> Cargar() {
     }
     return Fallo{"Falta el módulo de informes (" + std::string(ArchivoModuloInforme) +
                      "), que no está en " + carpetas.join(QStringLiteral(", ")).toStdString() +
-                     ". Sin él no se puede exportar el informe, imprimir ni copiar o guardar el "
-                     "diagrama. Reinstale el programa.",
+                     ". Sin él no se puede exportar el informe, imprimir, copiar los resultados ni "
+                     "copiar o guardar el diagrama. Reinstale el programa.",
                  {}};
 }
 
