@@ -4,14 +4,13 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QRegion>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
-#include <qdrawutil.h>
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace pretensado {
 
@@ -23,6 +22,9 @@ namespace {
 constexpr int Borde = 6;
 constexpr int LadoReducido = 2 * Borde + 1;
 constexpr int AnchoPixmap = 98, AltoPixmap = 38;
+// Device lines painted at a time, under the 96 from which the toolkit's raster painting uses
+// worker threads.
+constexpr int LineasPorBanda = 64;
 // The style's room above the frame, under the title if there is one.
 constexpr int MargenSuperior = 3;
 constexpr std::array<std::array<QRgb, LadoReducido>, LadoReducido> MarcoReducido = {{
@@ -76,17 +78,56 @@ QPixmap PixmapMarco() {
     return pixmap;
 }
 
-// Paints the frame into r as the style does (the same picture, stretched smoothly), but its
-// centre, most of the area and one colour all over, as a plain fill: the style's stretch of the
-// centre is what starts the worker threads.
+// Paints the frame into r as the style does: the picture cut in nine at six pixels from each side,
+// the corners as they are and the edges stretched smoothly, the same pieces as qDrawBorderPixmap
+// draws; but the centre, most of the area and one colour all over, as a plain fill, since the
+// style's smooth stretch of the centre is what starts the worker threads.
 void PintarMarcoFusion(QPainter& p, const QRect& r) {
+    const double izquierda = r.left(), arriba = r.top();
+    const double derecha = r.left() + r.width(), abajo = r.top() + r.height();
+    const double ancho = r.width() - 2 * Borde, alto = r.height() - 2 * Borde;
+    const double medio = Borde / 2.0;
+    const int centroX = AnchoPixmap - 2 * Borde, centroY = AltoPixmap - 2 * Borde;
+    const int lejosX = AnchoPixmap - Borde, lejosY = AltoPixmap - Borde;
+    const double escalaX = ancho / centroX, escalaY = alto / centroY;
+    using Pieza = QPainter::PixmapFragment;
+    const Pieza piezas[] = {
+        // The corners.
+        Pieza::create({izquierda + medio, arriba + medio}, QRectF(0, 0, Borde, Borde)),
+        Pieza::create({derecha - medio, arriba + medio}, QRectF(lejosX, 0, Borde, Borde)),
+        Pieza::create({izquierda + medio, abajo - medio}, QRectF(0, lejosY, Borde, Borde)),
+        Pieza::create({derecha - medio, abajo - medio}, QRectF(lejosX, lejosY, Borde, Borde)),
+        // The top and bottom edges, stretched across.
+        Pieza::create({izquierda + Borde + ancho / 2, arriba + medio},
+                      QRectF(Borde, 0, centroX, Borde), escalaX, 1),
+        Pieza::create({izquierda + Borde + ancho / 2, abajo - medio},
+                      QRectF(Borde, lejosY, centroX, Borde), escalaX, 1),
+    };
+    // The left and right edges, stretched down.
+    const Pieza lados[] = {
+        Pieza::create({izquierda + medio, arriba + Borde + alto / 2},
+                      QRectF(0, Borde, Borde, centroY), 1, escalaY),
+        Pieza::create({derecha - medio, arriba + Borde + alto / 2},
+                      QRectF(lejosX, Borde, Borde, centroY), 1, escalaY),
+    };
+    // In bands of lines: the toolkit's raster painting hands a translucent fill or a stretch of
+    // more than 96 device lines to worker threads.
+    const qreal razon = p.device() ? p.device()->devicePixelRatio() : 1;
+    const int banda = std::max(1, int(LineasPorBanda / razon));
     const QRect centro = r.adjusted(Borde, Borde, -Borde, -Borde);
+    const QColor colorCentro = QColor::fromRgba(MarcoReducido[Borde][Borde]);
     p.save();
-    p.setClipRegion(QRegion(r).subtracted(QRegion(centro)), Qt::IntersectClip);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    qDrawBorderPixmap(&p, r, QMargins(Borde, Borde, Borde, Borde), PixmapMarco());
+    p.drawPixmapFragments(piezas, int(std::size(piezas)), PixmapMarco());
+    for (int y = centro.top(); y <= centro.bottom(); y += banda) {
+        const QRect lineas(r.left(), y, r.width(), std::min(banda, centro.bottom() + 1 - y));
+        p.save();
+        p.setClipRect(lineas, Qt::IntersectClip);
+        p.drawPixmapFragments(lados, int(std::size(lados)), PixmapMarco());
+        p.restore();
+        p.fillRect(lineas & centro, colorCentro);
+    }
     p.restore();
-    p.fillRect(centro, QColor::fromRgba(MarcoReducido[Borde][Borde]));
 }
 
 } // namespace
