@@ -64,7 +64,10 @@ done
 
 echo "Carga de la máquina: $(uptime)"
 echo "$veces pares alternados (programa, mínimo), plataforma $QT_QPA_PLATFORM"
-awk '
+# The aim: within 1.05 of the bare program offscreen, 1.10 on a real display.
+meta=1.10
+[[ "$QT_QPA_PLATFORM" == offscreen* ]] && meta=1.05
+awk -v meta="$meta" '
 function mediana(v, n,    i, j, t) {
     for (i = 2; i <= n; ++i)
         for (j = i; j > 1 && v[j - 1] > v[j]; --j) {
@@ -78,8 +81,8 @@ function mediana(v, n,    i, j, t) {
     rt[n] = $1 / $3; rm[n] = $2 / $4
 }
 END {
-    printf "arranque hasta el primer fotograma: programa %.1f ms, mínimo %.1f ms, razón %.3f (meta <= 1.10)\n",
-           mediana(tp, n), mediana(tv, n), mediana(rt, n)
+    printf "arranque hasta el primer fotograma: programa %.1f ms, mínimo %.1f ms, razón %.3f (meta <= %s)\n",
+           mediana(tp, n), mediana(tv, n), mediana(rt, n), meta
     printf "memoria residente máxima:           programa %d KB, mínimo %d KB, razón %.3f (meta <= 1.10)\n",
            mediana(mp, n), mediana(mv, n), mediana(rm, n)
 }' "$datos"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks the install of a finished build: every file where the desktop conventions put it and
-# nothing else, the desktop entry's and the metadata's validators, the design files' type, the
+# nothing else, the report's module where the program looks for it, the desktop entry's and the metadata's validators, the design files' type, the
 # manual pages, the help without a display, the Debian package with lintian and the installed
 # program's start on the offscreen platform.
 #
@@ -48,7 +48,12 @@ escritorio="usr/share/applications/$id.desktop"
 iconos=usr/share/icons/hicolor
 manual=usr/share/man/man1
 documentos=usr/share/doc/pretensado
-esperados=(usr/bin/pretensado "$manual/pretensado.1.gz" "$escritorio" "${metainfo[0]}"
+# The report's module, in the folder that the build was configured with (lib/<triplet>/pretensado
+# on Debian).
+modulos="$(sed -n 's/^PRETENSADO_CARPETA_MODULOS:INTERNAL=//p' "$build/CMakeCache.txt")"
+[ -n "$modulos" ] || fallo "la compilación no dice dónde va el módulo de informes"
+modulo="usr/$modulos/informe.so"
+esperados=(usr/bin/pretensado "$modulo" "$manual/pretensado.1.gz" "$escritorio" "${metainfo[0]}"
     usr/share/mime/packages/pretensado.xml "$iconos/scalable/apps/pretensado.svg"
     "$documentos/copyright" "$documentos/changelog.Debian.gz")
 lados=(16 24 32 48 64 128 256)
@@ -66,6 +71,19 @@ for programa in usr/bin/pretensado*; do
         fallo "$programa lleva una ruta de bibliotecas propia"
     fi
 done
+# The print and SVG libraries come with the report's module, not with the program's start.
+if ldd usr/bin/pretensado | grep -qE 'libQt6(PrintSupport|Svg)'; then
+    fallo "usr/bin/pretensado enlaza las bibliotecas de impresión o SVG al arrancar"
+fi
+ldd "$modulo" | grep -q 'libQt6PrintSupport' || fallo "$modulo no enlaza la impresión"
+if readelf -d "$modulo" | grep -qE 'RPATH|RUNPATH'; then
+    fallo "$modulo lleva una ruta de bibliotecas propia"
+fi
+[ ! -x "$modulo" ] || fallo "$modulo es ejecutable"
+# The program finds the module by its path from the programs' folder (a UTF-16 literal).
+relativa="$(realpath -m --relative-to=usr/bin "$modulo")"
+strings -a -el usr/bin/pretensado | grep -xF "${relativa%/informe.so}" >/dev/null ||
+    fallo "usr/bin/pretensado no busca el módulo de informes en ${relativa%/informe.so}"
 for lado in "${lados[@]}"; do
     file "$iconos/${lado}x$lado/apps/pretensado.png" | grep -q "PNG image data, $lado x $lado," ||
         fallo "el icono de $lado px no mide $lado x $lado"

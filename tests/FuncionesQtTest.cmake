@@ -1,8 +1,11 @@
 # Run after a Qt Test program is built: lists its test functions with -functions and writes one
 # ctest test for each, which runs that function alone within LIMITE seconds. Takes PROGRAMA,
-# PREFIJO, ENTORNO, LIMITE, SALIDA, and LANZADOR: the command (its words separated by "|") that
-# runs the program, or empty.
+# PREFIJO, ENTORNO, LIMITE, SALIDA, MODULOS (the report module's folder, or empty), and
+# LANZADOR: the command (its words separated by "|") that runs the program, or empty.
 set(ENV{QT_QPA_PLATFORM} offscreen)
+if(MODULOS)
+    list(APPEND ENTORNO "PRETENSADO_MODULOS=${MODULOS}")
+endif()
 execute_process(COMMAND "${PROGRAMA}" -functions
                 OUTPUT_VARIABLE salida ERROR_VARIABLE errores RESULT_VARIABLE resultado
                 TIMEOUT 30)

@@ -15,7 +15,9 @@ namespace pretensado {
 
 CalculoPretensado::CalculoPretensado(const QWidget& ventana, QMdiArea& area, Mensajes& mensajes)
     : ventana_(ventana), area_(area), mensajes_(mensajes) {
-    frmDatos_ = new FrmDatos(mensajes_, datos_);
+    // Made inside the workspace, as the workspace makes its own subwindows: made outside, it would
+    // be a window first and be turned into a subwindow when added, at a cost at start-up.
+    frmDatos_ = new FrmDatos(mensajes_, datos_, area_.viewport());
     frmDatos_->setWindowIcon(ventana_.windowIcon());
     area_.addSubWindow(frmDatos_);
     frmDatos_->hide();
@@ -27,7 +29,7 @@ CalculoPretensado::~CalculoPretensado() = default;
 
 FrmResultados& CalculoPretensado::Resultados() {
     if (!frmResultados_) {
-        frmResultados_ = new FrmResultados;
+        frmResultados_ = new FrmResultados(area_.viewport());
         frmResultados_->setWindowIcon(ventana_.windowIcon());
         area_.addSubWindow(frmResultados_);
         frmResultados_->hide();

@@ -1,10 +1,11 @@
 // The standard file dialogs.
 #include "Dialogos.h"
 
+#include "ModuloInforme.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPrintDialog>
 #include <QRegularExpression>
 
 namespace pretensado {
@@ -64,11 +65,9 @@ QString DialogosQt::PedirArchivoParaGuardar(QWidget* padre, const QString& titul
 }
 
 bool DialogosQt::ElegirImpresora(QWidget* padre, QPrinter& impresora) {
-    QPrintDialog dialogo(&impresora, padre);
-    // One page: nothing to choose about ranges or copies' order.
-    dialogo.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialogo.setOption(QAbstractPrintDialog::PrintSelection, false);
-    return dialogo.exec() == QDialog::Accepted;
+    // The print dialog is in the report's module, loaded already by the printing that asks.
+    const Esperado<ModuloInforme*> modulo = ModuloDeInforme();
+    return modulo && (*modulo)->DialogoImpresora(padre, impresora);
 }
 
 } // namespace pretensado

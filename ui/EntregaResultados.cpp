@@ -7,18 +7,18 @@
 #include "FrmDatos.h"
 #include "FrmResultados.h"
 #include "Mensajes.h"
+#include "ModuloInforme.h"
 #include "Texto.h"
 #include "diagram/PicGrafico.h"
 #include "diagram/Twips.h"
+// Only for the file dialogs' filters: the report's code is in its module.
 #include "informe/ImagenDiagrama.h"
 #include "informe/Informe.h"
-#include "informe/TextoResultados.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
-#include <QPrinter>
 #include <QWidget>
 
 namespace pretensado {
@@ -28,6 +28,7 @@ const QString TituloExportar = QStringLiteral("Exportar informe PDF");
 const QString TituloImprimir = QStringLiteral("Imprimir");
 const QString TituloCopiarDiagrama = QStringLiteral("Copiar diagrama");
 const QString TituloGuardarDiagrama = QStringLiteral("Guardar diagrama");
+const QString TituloCopiarResultados = QStringLiteral("Copiar resultados");
 } // namespace
 
 EntregaResultados::EntregaResultados(QWidget& ventana, CalculoPretensado& calculo,
@@ -101,15 +102,27 @@ QString EntregaResultados::NombreParaGuardar(const QString& titulo, const QStrin
     return ruta;
 }
 
+ModuloInforme* EntregaResultados::Modulo(const QString& titulo) {
+    const Esperado<ModuloInforme*> modulo = ModuloDeInforme();
+    if (!modulo) {
+        mensajes_.Aviso(titulo, Texto(modulo.error().Mensaje));
+        return nullptr;
+    }
+    return *modulo;
+}
+
 void EntregaResultados::ExportarInformePdf() {
     const std::optional<DatosInforme> d = Informe();
     if (!d)
+        return;
+    ModuloInforme* modulo = Modulo(TituloExportar);
+    if (!modulo)
         return;
     const QString ruta = NombreParaGuardar(TituloExportar, QString::fromUtf8(FiltroInforme),
                                            QStringLiteral("informe"));
     if (ruta.isEmpty())
         return;
-    if (const std::optional<Fallo> fallo = pretensado::ExportarInformePdf(ruta, *d))
+    if (const std::optional<Fallo> fallo = modulo->ExportarInformePdf(ruta, *d))
         mensajes_.Aviso(TituloExportar, Texto(fallo->Mensaje));
 }
 
@@ -117,25 +130,33 @@ void EntregaResultados::Imprimir() {
     const std::optional<DatosInforme> d = Informe();
     if (!d)
         return;
-    QPrinter impresora(QPrinter::HighResolution);
-    impresora.setPageSize(QPageSize(QPageSize::A4));
-    if (!dialogos_.ElegirImpresora(&ventana_, impresora))
+    ModuloInforme* modulo = Modulo(TituloImprimir);
+    if (!modulo)
         return;
-    if (const std::optional<Fallo> fallo = ImprimirInforme(impresora, *d))
+    const auto elegir = [this](QPrinter& impresora) {
+        return dialogos_.ElegirImpresora(&ventana_, impresora);
+    };
+    if (const std::optional<Fallo> fallo = modulo->Imprimir(*d, elegir))
         mensajes_.Aviso(TituloImprimir, Texto(fallo->Mensaje));
 }
 
 void EntregaResultados::CopiarResultados() {
-    if (const std::optional<DatosInforme> d = Informe())
-        QApplication::clipboard()->setText(TextoResultados(*d));
+    const std::optional<DatosInforme> d = Informe();
+    if (!d)
+        return;
+    if (ModuloInforme* modulo = Modulo(TituloCopiarResultados))
+        QApplication::clipboard()->setText(modulo->TextoResultados(*d));
 }
 
 void EntregaResultados::CopiarDiagrama() {
     const std::optional<DatosInforme> d = Informe();
     if (!d)
         return;
+    ModuloInforme* modulo = Modulo(TituloCopiarDiagrama);
+    if (!modulo)
+        return;
     const double ratio = calculo_.Resultados().Grafico().devicePixelRatioF();
-    const Esperado<QImage> imagen = ImagenDiagrama(d->Diagrama, ratio);
+    const Esperado<QImage> imagen = modulo->ImagenDiagrama(d->Diagrama, ratio);
     if (!imagen)
         return mensajes_.Aviso(TituloCopiarDiagrama, Texto(imagen.error().Mensaje));
     QApplication::clipboard()->setImage(*imagen);
@@ -145,12 +166,15 @@ void EntregaResultados::GuardarDiagramaComo() {
     const std::optional<DatosInforme> d = Informe();
     if (!d)
         return;
+    ModuloInforme* modulo = Modulo(TituloGuardarDiagrama);
+    if (!modulo)
+        return;
     const QString ruta = NombreParaGuardar(TituloGuardarDiagrama, QString::fromUtf8(FiltroDiagrama),
                                            QStringLiteral("diagrama"));
     if (ruta.isEmpty())
         return;
     const double ratio = calculo_.Resultados().Grafico().devicePixelRatioF();
-    if (const std::optional<Fallo> fallo = GuardarDiagrama(ruta, d->Diagrama, ratio))
+    if (const std::optional<Fallo> fallo = modulo->GuardarDiagrama(ruta, d->Diagrama, ratio))
         mensajes_.Aviso(TituloGuardarDiagrama, Texto(fallo->Mensaje));
 }
 

@@ -16,6 +16,7 @@ class CalculoPretensado;
 class Dialogos;
 class DocumentoDiseno;
 class Mensajes;
+class ModuloInforme;
 
 class EntregaResultados : public QObject {
     Q_OBJECT
@@ -41,6 +42,8 @@ signals:
     void DisponibleCambiado(bool disponible);
 
 private:
+    // The report's module, or nothing after saying why under titulo.
+    ModuloInforme* Modulo(const QString& titulo);
     void Completo(const TextosResultado& textos);
     void Caducado();
     // A name to write to, proposed after the design's file with the extension of filtro;

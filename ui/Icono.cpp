@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <array>
+#include <memory>
 #include <optional>
 
 namespace pretensado {
@@ -27,15 +28,30 @@ QPixmap Leer(int lado) {
     return QPixmap::fromImage(lector.read());
 }
 
+// The pictures read so far, by size.
+using Leidas = std::array<std::optional<QPixmap>, std::size(LadosIcono)>;
+
+// One set for all the icons alive, freed with the last of them.
+std::shared_ptr<Leidas> LeidasCompartidas() {
+    static std::weak_ptr<Leidas> vivas;
+    std::shared_ptr<Leidas> leidas = vivas.lock();
+    if (!leidas) {
+        leidas = std::make_shared<Leidas>();
+        vivas = leidas;
+    }
+    return leidas;
+}
+
 // Chooses the picture as a set of pictures of several sizes does: the smallest at least as large
 // as asked, else the largest; scales it down to fit, and derives the other modes by the style.
 class MotorIcono : public QIconEngine {
 public:
     QPixmap pixmap(const QSize& tamano, QIcon::Mode modo, QIcon::State) override {
         const std::size_t i = Indice(tamano);
-        if (!leidas_[i])
-            leidas_[i] = Leer(LadosIcono[i]);
-        QPixmap pm = *leidas_[i];
+        auto& leida = (*leidas_)[i];
+        if (!leida)
+            leida = Leer(LadosIcono[i]);
+        QPixmap pm = *leida;
         if (pm.isNull())
             return pm;
         QSize real = pm.size();
@@ -87,7 +103,9 @@ private:
         return std::size(LadosIcono) - 1;
     }
 
-    std::array<std::optional<QPixmap>, std::size(LadosIcono)> leidas_;
+    // Shared by every icon of the program (the application's and the main window's): on X11
+    // each asks for every size as the window is made, which would read every picture twice.
+    std::shared_ptr<Leidas> leidas_ = LeidasCompartidas();
 };
 
 } // namespace

@@ -7,10 +7,10 @@
 #include "ui/controles/CasillaMultilinea.h"
 #include "ui/controles/InteriorFormulario.h"
 #include "ui/controles/Linea.h"
+#include "ui/controles/MarcoGrupo.h"
 #include "ui/controles/RotuloLectura.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,7 +33,7 @@ QWidget* CrearControl(const Control& c, QWidget* contenedor) {
     };
     switch (c.clase) {
     case Clase::Marco:
-        return new QGroupBox(texto, contenedor);
+        return new MarcoGrupo(texto, contenedor);
     case Clase::Rotulo:
         return rotulo(Qt::AlignRight);
     case Clase::RotuloIzquierda:

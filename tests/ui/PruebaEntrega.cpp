@@ -44,6 +44,12 @@ QString TextoPdf(const QString& ruta) {
     return QString::fromUtf8(proceso.readAllStandardOutput());
 }
 
+// Whether the report's module is mapped into this process.
+bool ModuloCargado() {
+    QFile mapas(QStringLiteral("/proc/self/maps"));
+    return mapas.open(QIODevice::ReadOnly) && mapas.readAll().contains("/informe.so");
+}
+
 } // namespace
 
 class PruebaEntrega : public QObject {
@@ -69,6 +75,9 @@ private slots:
     void guardarDiagrama();
     void discoLleno_data();
     void discoLleno();
+    void moduloAlPrimerUso();
+    void sinModulo_data();
+    void sinModulo();
 
 private:
     QAction* Accion(const char* nombre) { return programa->padre->findChild<QAction*>(nombre); }
@@ -197,6 +206,7 @@ void PruebaEntrega::soloDesdeLosResultados() {
     QTest::keyClick(campo, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(programa->dialogos->guardar.isEmpty());
     QCOMPARE(programa->dialogos->impresoras, 0);
+    QVERIFY(programa->dialogos->guardar.isEmpty());
     QCOMPARE(QApplication::clipboard()->text(), QString("antes"));
     QCOMPARE(campo->text(), QString("0.5"));
 }
@@ -398,6 +408,56 @@ void PruebaEntrega::discoLleno() {
     QFile f(ruta);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("antes"));
+}
+
+// The report's module is loaded by the first report command, not at start.
+void PruebaEntrega::moduloAlPrimerUso() {
+    if (ModuloCargado())
+        QSKIP("el módulo ya está cargado en este proceso: esta función se prueba sola");
+    programa->Calcular();
+    QVERIFY(!ModuloCargado());
+    Accion("AccCopiarDiagrama")->trigger();
+    QVERIFY(ModuloCargado());
+    QVERIFY(!QApplication::clipboard()->image().isNull());
+    QVERIFY(programa->mensajes->avisos.isEmpty());
+}
+
+void PruebaEntrega::sinModulo_data() {
+    QTest::addColumn<QString>("accion");
+    QTest::addColumn<QString>("titulo");
+    QTest::newRow("informe PDF") << "AccExportarInforme"
+                                 << "Exportar informe PDF";
+    QTest::newRow("imprimir") << "AccImprimir"
+                              << "Imprimir";
+    QTest::newRow("copiar resultados") << "AccCopiarResultados"
+                                       << "Copiar resultados";
+    QTest::newRow("copiar diagrama") << "AccCopiarDiagrama"
+                                     << "Copiar diagrama";
+    QTest::newRow("guardar diagrama") << "AccGuardarDiagrama"
+                                      << "Guardar diagrama";
+}
+
+// Without the module each report command says so, asks for nothing and changes nothing.
+void PruebaEntrega::sinModulo() {
+    QFETCH(QString, accion);
+    QFETCH(QString, titulo);
+    if (ModuloCargado())
+        QSKIP("el módulo ya está cargado en este proceso: esta función se prueba sola");
+    // Looked for only in an empty folder (and beside this test, where it is not).
+    qputenv("PRETENSADO_MODULOS", QFile::encodeName(carpeta->path()));
+    programa->Calcular();
+    programa->dialogos->rutaGuardar = Ruta("salida.pdf");
+    programa->dialogos->rutaImpresora = Ruta("impresa.pdf");
+    Accion(accion.toLatin1().constData())->trigger();
+    QCOMPARE(programa->mensajes->avisos.size(), 1);
+    QCOMPARE(programa->mensajes->avisos[0].first, titulo);
+    const QString mensaje = programa->mensajes->avisos[0].second;
+    QVERIFY2(mensaje.startsWith("Falta el módulo de informes (informe.so)"), qPrintable(mensaje));
+    QVERIFY2(mensaje.endsWith("Reinstale el programa."), qPrintable(mensaje));
+    QCOMPARE(programa->dialogos->impresoras, 0);
+    QVERIFY(programa->dialogos->guardar.isEmpty());
+    QCOMPARE(QApplication::clipboard()->text(), QString("antes"));
+    QVERIFY(QDir(carpeta->path()).isEmpty());
 }
 
 QTEST_MAIN(PruebaEntrega)

@@ -27,6 +27,8 @@ private slots:
 
     void pantallaConfigurada();
     void escalaDelDiseno();
+    void escalaComoMidiendoCadaPaso_data();
+    void escalaComoMidiendoCadaPaso();
     void fuenteDeLosFormularios();
     void arranque();
     void focoInicial();
@@ -65,6 +67,30 @@ void PruebaFrmPadre::escalaDelDiseno() {
     });
     QVERIFY(eje != resultados.end());
     QVERIFY(!CabenLosRotulos(std::span(eje, 1), fuente, K() - PasoEscala));
+}
+
+void PruebaFrmPadre::escalaComoMidiendoCadaPaso_data() {
+    QTest::addColumn<int>("puntos");
+    QTest::addColumn<bool>("negrita");
+    for (const int puntos : {6, 8, 9, 10, 11, 12, 14, 16, 20, 28})
+        QTest::addRow("%d pt", puntos) << puntos << false;
+    QTest::newRow("9 pt negrita") << 9 << true;
+    QTest::newRow("13 pt negrita") << 13 << true;
+}
+
+void PruebaFrmPadre::escalaComoMidiendoCadaPaso() {
+    // The scale measures each caption that does not wrap once; measuring every caption in its
+    // own box at every step gives the same scale.
+    QFETCH(int, puntos);
+    QFETCH(bool, negrita);
+    QFont fuente = QApplication::font();
+    fuente.setPointSize(puntos);
+    fuente.setBold(negrita);
+    double k = 1;
+    while (k < 4 && !(CabenLosRotulos(FrmDatos::Tabla(), fuente, k) &&
+                      CabenLosRotulos(FrmResultados::Tabla(), fuente, k)))
+        k += PasoEscala;
+    QCOMPARE(EscalaQueCabe({FrmDatos::Tabla(), FrmResultados::Tabla()}, fuente), k);
 }
 
 void PruebaFrmPadre::fuenteDeLosFormularios() {
