@@ -394,12 +394,14 @@ Esperado<Calculo> CalcularResultados(const DatosDiseno& d) {
     const Esperado<TextosVertice> v23 = MostrarVertice(d, r->P23, V23);
     if (!v23)
         return v23.error();
-    const Esperado<TextosVertice> v14 = MostrarVertice(d, r->P14, V14, Recta1);
-    if (!v14)
-        return v14.error();
     const Esperado<TextosRango> rango = Rango(d, *r);
     if (!rango)
         return rango.error();
+    // The vertex 1-4 came later than the others and is no part of the range: where its texts
+    // cannot be formed (a value beyond float range) they stay empty, and a design that gave its
+    // results before still gives them.
+    const Esperado<TextosVertice> v14 = MostrarVertice(d, r->P14, V14, Recta1);
+    const TextosVertice textos14 = v14 ? *v14 : TextosVertice{};
     return Calculo{*r,
                    {.TxtPmax = rango->Pmax,
                     .TxtPmin = rango->Pmin,
@@ -409,8 +411,8 @@ Esperado<Calculo> CalcularResultados(const DatosDiseno& d) {
                     .Txte12 = v12->e,
                     .TxtP23 = v23->P,
                     .Txte23 = v23->e,
-                    .TxtP14 = v14->P,
-                    .Txte14 = v14->e}};
+                    .TxtP14 = textos14.P,
+                    .Txte14 = textos14.e}};
 }
 
 Esperado<std::optional<RangoFuerzas>> RangoEnE0(const DatosDiseno& d, const ResultadoDiseno& r) {

@@ -140,6 +140,7 @@ std::optional<std::int64_t> NumeroCordones(double P, double F) {
 Esperado<TextosRespuestas> CalcularRespuestas(const DatosDiseno& d, const ResultadoDiseno& r,
                                               std::size_t cordon) {
     TextosRespuestas t;
+    t.Cordon = cordon < std::size(TablaCordones) ? cordon : CordonPorDefecto;
     const Esperado<Vertice14> v = AnalizarVertice14(d, r);
     if (!v)
         return v.error();
@@ -165,7 +166,7 @@ Esperado<TextosRespuestas> CalcularRespuestas(const DatosDiseno& d, const Result
         menor = v->P;
     else if (*rango)
         menor = (*rango)->Pmin;
-    const Cordon& c = TablaCordones[cordon < std::size(TablaCordones) ? cordon : CordonPorDefecto];
+    const Cordon& c = TablaCordones[t.Cordon];
     const std::optional<std::int64_t> n =
         menor ? NumeroCordones(*menor, FuerzaCordon(c)) : std::nullopt;
     if (!n)

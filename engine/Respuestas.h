@@ -87,7 +87,8 @@ struct TextosRespuestas {
     std::string Cordones;                 // n
     std::string TensionPmin, TensionPmax; // MPa
     bool PmaxLimitada = false;
-    bool EnVertice14 = false; // n is for P1_4 at e1_4
+    bool EnVertice14 = false;              // n is for P1_4 at e1_4
+    std::size_t Cordon = CordonPorDefecto; // the strand, in TablaCordones
 };
 
 // The least force, the bands at Pmín and Pmáx and the tendon of the strand at the index given in

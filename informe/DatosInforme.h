@@ -6,6 +6,7 @@
 #include "diagram/Diagrama.h"
 #include "engine/Calculos.h"
 #include "engine/DatosDiseno.h"
+#include "engine/Respuestas.h"
 
 #include <QDateTime>
 #include <QSizeF>
@@ -35,6 +36,7 @@ struct DatosInforme {
     bool CambiosSinGuardar = false; // the design differs from that file
     QString DiaPedido; // the day as typed when the calculation corrected it, else empty
     QDateTime Fecha;   // when the report is made
+    std::size_t Cordon = CordonPorDefecto; // the strand chosen, in TablaCordones
 };
 
 } // namespace pretensado

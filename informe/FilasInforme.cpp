@@ -3,6 +3,7 @@
 
 #include "TextosInforme.h"
 #include "engine/NumeroTexto.h"
+#include "engine/Respuestas.h"
 
 #include <string>
 
@@ -89,7 +90,31 @@ SeccionInforme SeccionCalculo(const DatosInforme& d) {
     return seccion;
 }
 
+namespace {
+
+// The least force, the bands and the strands of the design the report is about; empty where the
+// calculation cannot give them.
+TextosRespuestas Respuestas(const DatosInforme& d) {
+    const Esperado<Calculo> c = CalcularResultados(d.Diseno);
+    if (!c)
+        return {};
+    const Esperado<TextosRespuestas> t = CalcularRespuestas(d.Diseno, c->Resultado, d.Cordon);
+    return t ? *t : TextosRespuestas{};
+}
+
+FilaInforme FilaBanda(const QString& nombre, const std::string& eMin, const std::string& eMax) {
+    const QString texto = DeUtf8(TextoBanda(eMin, eMax));
+    return {nombre, texto, texto, eMin.empty() ? QString() : QStringLiteral("m")};
+}
+
+FilaInforme Cantidad(const QString& nombre, const std::string& texto, const QString& unidad) {
+    return {nombre, DeUtf8(texto), DeUtf8(texto), texto.empty() ? QString() : unidad};
+}
+
+} // namespace
+
 std::vector<SeccionInforme> SeccionesResultados(const DatosInforme& d) {
+    const TextosRespuestas t = Respuestas(d);
     std::vector<SeccionInforme> secciones;
     for (const DefinicionResultado& r : TablaResultados) {
         const QString grupo = DeUtf8(std::string(r.Grupo));
@@ -97,7 +122,27 @@ std::vector<SeccionInforme> SeccionesResultados(const DatosInforme& d) {
             secciones.push_back({grupo, {}});
         secciones.back().Filas.push_back(Resultado(
             DeUtf8(std::string(r.Nombre)), d.Resultados.*r.Texto, DeUtf8(std::string(r.Unidad))));
+        // The vertex 1-4 says whether it is the least force, as its mark on the form does.
+        if (&r == &Definir(CampoResultado::e14) && t.Vertice != EstadoVertice14::MenorFuerza)
+            secciones.back().Filas.back().Nota = DeUtf8(std::string(Marcar(t.Vertice).Marca));
     }
+    secciones.push_back({QStringLiteral("Excentricidad admisible"),
+                         {FilaBanda(QStringLiteral("e en Pmín"), t.eMinPmin, t.eMaxPmin),
+                          FilaBanda(QStringLiteral("e en Pmáx"), t.eMinPmax, t.eMaxPmax)}});
+    const Cordon& c = TablaCordones[t.Cordon];
+    const QString cordon = DeUtf8(std::string(DesignacionCordones) + " " + std::string(c.Nombre));
+    FilaInforme numero = Cantidad(QStringLiteral("Cordones"), t.Cordones, QString());
+    if (!t.Cordones.empty())
+        numero.Nota = t.EnVertice14 ? QStringLiteral("para P1_4, en e1_4")
+                                    : QStringLiteral("para Pmín, en e0");
+    FilaInforme maxima = Cantidad(QStringLiteral("σ en Pmáx"), t.TensionPmax, "MPa");
+    if (t.PmaxLimitada)
+        maxima.Nota = QStringLiteral("límite: no llegan a Pmáx");
+    secciones.push_back({QStringLiteral("Cordones (P sin pérdidas)"),
+                         {{QStringLiteral("Cordón"), cordon, cordon, QString()},
+                          numero,
+                          Cantidad(QStringLiteral("σ en Pmín"), t.TensionPmin, "MPa"),
+                          maxima}});
     return secciones;
 }
 

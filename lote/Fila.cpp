@@ -62,7 +62,20 @@ std::optional<SalidaFila> NormalizarPretensado(const TextosFila& t, TextosDatos&
 
 } // namespace
 
-SalidaFila CalcularFila(const TextosFila& t) {
+SalidaFila CalcularFila(const TextosFila& t, std::optional<std::string_view> celdaCordon) {
+    std::size_t cordon = CordonPorDefecto;
+    if (celdaCordon) {
+        const auto leido = LeerCordon(*celdaCordon);
+        if (!leido)
+            return {{},
+                    std::string(Texto(t, Campo::TxtDia)),
+                    {},
+                    Fallo{"El valor de «" + std::string(TituloCordon) +
+                              "» ha de ser el diámetro de un cordón " +
+                              std::string(DesignacionCordones) + " en mm: 13,0, 15,2 o 15,7.",
+                          {}}};
+        cordon = *leido;
+    }
     const auto cemento = LeerCasilla(Texto(t, Campo::ChkCemento));
     if (!cemento) {
         const DefinicionEntrada& casilla = Definir(Campo::ChkCemento);
@@ -104,8 +117,11 @@ SalidaFila CalcularFila(const TextosFila& t) {
                 Fallo{"En la columna «" + std::string(Definir(Campo::CmbTesado).Rotulo) +
                           "»: " + fallo.Mensaje,
                       std::string(Definir(Campo::CmbTesado).Control)};
-    } else
+    } else {
         salida.Resultado = e.Resultado->Textos;
+        if (const auto r = CalcularRespuestas(*e.Datos, e.Resultado->Resultado, cordon))
+            salida.Respuestas = *r;
+    }
     return salida;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/Calculos.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,8 +22,11 @@ struct SalidaFila {
     std::string TxtDia;
     std::string Advertencia;
     Esperado<TextosResultado> Resultado = Fallo{};
+    TextosRespuestas Respuestas = {}; // with the results: the band at Pmáx and the strands
 };
 
-SalidaFila CalcularFila(const TextosFila& textos);
+// The strand is the cell of the strand column, or the results form's starting one without it.
+SalidaFila CalcularFila(const TextosFila& textos,
+                        std::optional<std::string_view> cordon = std::nullopt);
 
 } // namespace pretensado::lote

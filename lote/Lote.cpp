@@ -48,6 +48,8 @@ SalidaFila CalcularLeida(const Bloque& b, const FilaLeida& f, const Mapa& mapa,
     for (std::size_t c = 0; c < NumeroCampos; ++c)
         textos[c] =
             mapa.Columna[c] ? b.Celda(f.PrimeraCelda + *mapa.Columna[c]) : Campos[c].Defecto;
+    if (mapa.Cordon)
+        return CalcularFila(textos, b.Celda(f.PrimeraCelda + *mapa.Cordon));
     return CalcularFila(textos);
 }
 
@@ -195,6 +197,8 @@ void CalcularBloque(Bloque& b, const Mapa& mapa, char separador, std::string_vie
             anadidas[n++] = texto;
         for (const DefinicionResultado& r : TablaResultados)
             anadidas[n++] = &(resultado.*r.Texto);
+        for (const ColumnaRespuesta& r : ColumnasRespuestas)
+            anadidas[n++] = &(s.Respuestas.*r.Texto);
         anadidas[n++] = s.Resultado ? &sinMensaje : &s.Resultado.error().Mensaje;
         for (const std::string* texto : anadidas) {
             b.Salida += separador;

@@ -76,6 +76,7 @@ std::optional<DatosInforme> EntregaResultados::Informe() const {
     d.CambiosSinGuardar = documento_.HayCambios();
     d.Proyecto = documento_.Proyecto();
     d.Fecha = QDateTime::currentDateTime();
+    d.Cordon = calculo_.Resultados().Cordon();
     return d;
 }
 
