@@ -79,8 +79,8 @@ inline constexpr DefinicionResultado TablaResultados[NumeroResultados] = {
     {&TextosResultado::Txte12, "Txte12", "e1_2 (m)", "e1_2", "m", "Vértices"},
     {&TextosResultado::TxtP23, "TxtP23", "P2_3 (KN)", "P2_3", "KN", "Vértices"},
     {&TextosResultado::Txte23, "Txte23", "e2_3 (m)", "e2_3", "m", "Vértices"},
-    {&TextosResultado::TxtP14, "TxtP14", "P1_4 (KN)", "P1_4", "KN", "Vértices"},
-    {&TextosResultado::Txte14, "Txte14", "e1_4 (m)", "e1_4", "m", "Vértices"},
+    {&TextosResultado::TxtP14, "TxtP14", "P1_4 (KN)", "P1_4", "KN", "Vértice 1_4"},
+    {&TextosResultado::Txte14, "Txte14", "e1_4 (m)", "e1_4", "m", "Vértice 1_4"},
 };
 
 constexpr const DefinicionResultado& Definir(CampoResultado r) {

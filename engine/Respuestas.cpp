@@ -180,7 +180,8 @@ Esperado<TextosRespuestas> CalcularRespuestas(const DatosDiseno& d, const Result
     if (*rango) {
         const double tension = (*rango)->Pmax * 1000 / area;
         t.PmaxLimitada = tension > TensionLimite;
-        t.TensionPmax = TextoPantallaRedondeado(std::min(tension, TensionLimite), 2);
+        t.TensionPmax = TextoPantallaRedondeado(std::min(tension, TensionLimite), 2) +
+                        (t.PmaxLimitada ? " (límite)" : "");
     }
     return t;
 }

@@ -85,7 +85,7 @@ struct TextosRespuestas {
     std::string eMinPmin, eMaxPmin;       // the band at Pmín, m
     std::string eMinPmax, eMaxPmax;       // the band at Pmáx, m
     std::string Cordones;                 // n
-    std::string TensionPmin, TensionPmax; // MPa
+    std::string TensionPmin, TensionPmax; // MPa; the latter "1391,28 (límite)" when limited
     bool PmaxLimitada = false;
     bool EnVertice14 = false;              // n is for P1_4 at e1_4
     std::size_t Cordon = CordonPorDefecto; // the strand, in TablaCordones

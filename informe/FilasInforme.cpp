@@ -102,6 +102,7 @@ TextosRespuestas Respuestas(const DatosInforme& d) {
     return t ? *t : TextosRespuestas{};
 }
 
+// A band's two ends in one row, "—" where it is empty.
 FilaInforme FilaBanda(const QString& nombre, const std::string& eMin, const std::string& eMax) {
     const QString texto = DeUtf8(TextoBanda(eMin, eMax));
     return {nombre, texto, texto, eMin.empty() ? QString() : QStringLiteral("m")};
@@ -111,39 +112,49 @@ FilaInforme Cantidad(const QString& nombre, const std::string& texto, const QStr
     return {nombre, DeUtf8(texto), DeUtf8(texto), texto.empty() ? QString() : unidad};
 }
 
-} // namespace
-
-std::vector<SeccionInforme> SeccionesResultados(const DatosInforme& d) {
-    const TextosRespuestas t = Respuestas(d);
+// The result fields of the table's groups, all but the vertex 1-4's or only it.
+std::vector<SeccionInforme> Grupos(const DatosInforme& d, bool vertice14) {
+    const QString grupo14 = DeUtf8(std::string(Definir(CampoResultado::P14).Grupo));
     std::vector<SeccionInforme> secciones;
     for (const DefinicionResultado& r : TablaResultados) {
         const QString grupo = DeUtf8(std::string(r.Grupo));
+        if ((grupo == grupo14) != vertice14)
+            continue;
         if (secciones.empty() || secciones.back().Titulo != grupo)
             secciones.push_back({grupo, {}});
         secciones.back().Filas.push_back(Resultado(
             DeUtf8(std::string(r.Nombre)), d.Resultados.*r.Texto, DeUtf8(std::string(r.Unidad))));
-        // The vertex 1-4 says whether it is the least force, as its mark on the form does.
-        if (&r == &Definir(CampoResultado::e14) && t.Vertice != EstadoVertice14::MenorFuerza)
-            secciones.back().Filas.back().Nota = DeUtf8(std::string(Marcar(t.Vertice).Marca));
     }
-    secciones.push_back({QStringLiteral("Excentricidad admisible"),
-                         {FilaBanda(QStringLiteral("e en Pmín"), t.eMinPmin, t.eMaxPmin),
-                          FilaBanda(QStringLiteral("e en Pmáx"), t.eMinPmax, t.eMaxPmax)}});
-    const Cordon& c = TablaCordones[t.Cordon];
-    const QString cordon = DeUtf8(std::string(DesignacionCordones) + " " + std::string(c.Nombre));
-    FilaInforme numero = Cantidad(QStringLiteral("Cordones"), t.Cordones, QString());
-    if (!t.Cordones.empty())
-        numero.Nota = t.EnVertice14 ? QStringLiteral("para P1_4, en e1_4")
-                                    : QStringLiteral("para Pmín, en e0");
-    FilaInforme maxima = Cantidad(QStringLiteral("σ en Pmáx"), t.TensionPmax, "MPa");
-    if (t.PmaxLimitada)
-        maxima.Nota = QStringLiteral("límite: no llegan a Pmáx");
-    secciones.push_back({QStringLiteral("Cordones (P sin pérdidas)"),
-                         {{QStringLiteral("Cordón"), cordon, cordon, QString()},
-                          numero,
-                          Cantidad(QStringLiteral("σ en Pmín"), t.TensionPmin, "MPa"),
-                          maxima}});
     return secciones;
+}
+
+} // namespace
+
+std::vector<SeccionInforme> SeccionesResultados(const DatosInforme& d) {
+    return Grupos(d, false);
+}
+
+SeccionInforme SeccionRespuestas(const DatosInforme& d) {
+    const TextosRespuestas t = Respuestas(d);
+    SeccionInforme s{QStringLiteral("Menor fuerza y cordones"), {}};
+    for (const SeccionInforme& g : Grupos(d, true))
+        s.Filas.insert(s.Filas.end(), g.Filas.begin(), g.Filas.end());
+    // The vertex 1-4 says whether it is the least force, as its mark on the form does.
+    if (!s.Filas.empty() && t.Vertice != EstadoVertice14::MenorFuerza)
+        s.Filas.back().Nota = DeUtf8(std::string(Marcar(t.Vertice).Marca));
+    const Cordon& c = TablaCordones[t.Cordon];
+    FilaInforme numero = Cantidad(
+        DeUtf8("Cordones " + std::string(DesignacionCordones) + " " + std::string(c.Nombre)),
+        t.Cordones, QString());
+    if (!t.Cordones.empty())
+        numero.Nota = t.EnVertice14 ? QStringLiteral("para P1_4, en e1_4; P sin pérdidas")
+                                    : QStringLiteral("para Pmín, en e0; P sin pérdidas");
+    for (FilaInforme f : {FilaBanda(QStringLiteral("e en Pmín"), t.eMinPmin, t.eMaxPmin),
+                          FilaBanda(QStringLiteral("e en Pmáx"), t.eMinPmax, t.eMaxPmax), numero,
+                          Cantidad(QStringLiteral("σ en Pmín"), t.TensionPmin, "MPa"),
+                          Cantidad(QStringLiteral("σ en Pmáx"), t.TensionPmax, "MPa")})
+        s.Filas.push_back(f);
+    return s;
 }
 
 } // namespace pretensado

@@ -63,6 +63,24 @@ constexpr Control Controles[] = {
     {Clase::Lectura, "LblP", nullptr, "P:", 3960, 4680, 1215, AltoRotulo},
     {Clase::Lectura, "LblPxe", nullptr, "P·e:", 3960, 4920, 1215, AltoRotulo},
     {Clase::Lectura, "LblBanda", nullptr, "e:", 3960, 5160, 1935, AltoRotulo},
+    // Under the read-out, moving with the drawing area's bottom, the vertex 1-4 with its mark,
+    // laid out as the vertices of the frame on the left, and the tendon's strands.
+    {Clase::Marco, "FraVertice14", nullptr, "Vértice 1_4", 3840, 5520, 2055, 1605},
+    RotuloDe14("LblP14", P14, 270),
+    CampoDe(P14, 1080, 240, "FraVertice14"),
+    RotuloDe14("LblE14", e14, 870),
+    CampoDe(e14, 1080, 840, "FraVertice14"),
+    {Clase::RotuloIzquierda, "LblMarca14", "FraVertice14", "", 120, 1200, 1815, AltoRotulo},
+    {Clase::Marco, "FraCordones", nullptr, "Cordones (P sin pérdidas)", 6000, 5520, 2820, 1725},
+    {Clase::Rotulo, "LblCordon", "FraCordones", DesignacionCordones.data(), 120, 270, 1080,
+     AltoRotulo},
+    {Clase::Eleccion, "CmbCordon", "FraCordones", "", 1260, 225, 1440, 315},
+    {Clase::Rotulo, "LblCordones", "FraCordones", "Cordones", 120, 630, 1080, AltoRotulo},
+    {Clase::Texto, "TxtCordones", "FraCordones", "", 1260, 600, 1440, AltoCampo},
+    {Clase::Rotulo, "LblTensionPmin", "FraCordones", "σ Pmín (MPa)", 120, 990, 1080, AltoRotulo},
+    {Clase::Texto, "TxtTensionPmin", "FraCordones", "", 1260, 960, 1440, AltoCampo},
+    {Clase::Rotulo, "LblTensionPmax", "FraCordones", "σ Pmáx (MPa)", 120, 1350, 1080, AltoRotulo},
+    {Clase::Texto, "TxtTensionPmax", "FraCordones", "", 1260, 1320, 1440, AltoCampo},
 
     {Clase::RotuloIzquierda, "Label5", nullptr, Leyenda[0].Texto.data(), 1080, 4320, 2655,
      AltoRotulo},
@@ -72,25 +90,6 @@ constexpr Control Controles[] = {
      AltoRotulo},
     {Clase::RotuloIzquierda, "Label8", nullptr, Leyenda[3].Texto.data(), 1080, 5400, 2655,
      AltoRotulo},
-
-    // Below the legend, the vertex 1-4 with its mark, laid out as the vertices above, and the
-    // tendon's strands.
-    {Clase::Marco, "FraVertice14", nullptr, "Vértice 1_4", 240, 5760, 2895, 1605},
-    RotuloDe14("LblP14", P14, 270),
-    CampoDe(P14, 1080, 240, "FraVertice14"),
-    RotuloDe14("LblE14", e14, 870),
-    CampoDe(e14, 1080, 840, "FraVertice14"),
-    {Clase::RotuloIzquierda, "LblMarca14", "FraVertice14", "", 1080, 1200, 1695, AltoRotulo},
-    {Clase::Marco, "FraCordones", nullptr, "Cordones (P sin pérdidas)", 3240, 5760, 2880, 1725},
-    {Clase::Rotulo, "LblCordon", "FraCordones", DesignacionCordones.data(), 120, 270, 1080,
-     AltoRotulo},
-    {Clase::Eleccion, "CmbCordon", "FraCordones", "", 1260, 225, 1500, 315},
-    {Clase::Rotulo, "LblCordones", "FraCordones", "Cordones", 120, 630, 1080, AltoRotulo},
-    {Clase::Texto, "TxtCordones", "FraCordones", "", 1260, 600, 1500, AltoCampo},
-    {Clase::Rotulo, "LblTensionPmin", "FraCordones", "σ Pmín (MPa)", 120, 990, 1080, AltoRotulo},
-    {Clase::Texto, "TxtTensionPmin", "FraCordones", "", 1260, 960, 1500, AltoCampo},
-    {Clase::Rotulo, "LblTensionPmax", "FraCordones", "σ Pmáx (MPa)", 120, 1350, 1080, AltoRotulo},
-    {Clase::Texto, "TxtTensionPmax", "FraCordones", "", 1260, 1320, 1500, AltoCampo},
 
     {Clase::Boton, "CmdSalir", nullptr, "&Salir", 7920, 5160, 1215, 495},
     {Clase::Boton, "CmdVolver", nullptr, "&Volver", 6600, 5160, 1215, 495},
@@ -161,33 +160,29 @@ FrmResultados::FrmResultados(QWidget* parent)
 
 namespace {
 
+// The frames under the read-out, which move with the drawing area's bottom.
+bool BajoElGrafico(const Control& c) {
+    return std::string_view(c.nombre) == "FraVertice14" ||
+           std::string_view(c.nombre) == "FraCordones";
+}
+
 // The lowest edge of the frame and the legend, which stay where they are designed.
 double FondoFijo() {
     double fondo = 0;
     for (const Control& c : Controles)
-        if (c.clase == Clase::Marco || c.clase == Clase::RotuloIzquierda)
+        if (!c.contenedor && !BajoElGrafico(c) &&
+            (c.clase == Clase::Marco || c.clase == Clase::RotuloIzquierda))
             fondo = std::max(fondo, c.top + c.alto);
     return fondo;
 }
 
-const Control& ControlDe(std::string_view nombre) {
-    for (const Control& c : Controles)
-        if (nombre == c.nombre)
-            return c;
-    return Controles[0];
-}
-
-// The inner width at which the two buttons in the corner just clear the strands' frame and the
-// widest read-out, which stand in the buttons' rows.
+// The inner width that the frames under the read-out need whole, with the margin on their right.
 double DerechaFija() {
-    const Control& salir = ControlDe("CmdSalir");
-    const Control& volver = ControlDe("CmdVolver");
     double derecha = 0;
-    for (const char* nombre : {"FraCordones", "LblBanda"}) {
-        const Control& c = ControlDe(nombre);
-        derecha = std::max(derecha, c.left + c.ancho);
-    }
-    return derecha + 20 + volver.ancho + 20 + salir.ancho + 20;
+    for (const Control& c : Controles)
+        if (BajoElGrafico(c))
+            derecha = std::max(derecha, c.left + c.ancho);
+    return derecha + 60;
 }
 
 const Control& ControlGrafico() {
@@ -207,7 +202,7 @@ QSize FrmResultados::TamanoMenor() const {
     const QSize pic = TamanoDeTwips(g.ancho, g.alto);
     const QSize menor = TamanoDeTwips(AnchoMenorGrafico, AltoMenorGrafico);
     const int bajoFijo = TamanoDeTwips(0, FondoFijo()).height() + marco.height();
-    // Narrower, the buttons come left: never over the frames below the legend or the read-out.
+    // Narrower, the drawing area never leaves the frames under it cut off.
     const int anchoFijo = TamanoDeTwips(DerechaFija(), 0).width() + marco.width();
     return QSize(std::max(disenado.width() - (pic.width() - menor.width()), anchoFijo),
                  std::max(disenado.height() - (pic.height() - menor.height()), bajoFijo))
@@ -227,7 +222,7 @@ void FrmResultados::Crecer() {
         const QRect lugar = RectDeTwips(c.left, c.top, c.ancho, c.alto);
         if (nombre == "PicGrafico")
             control.setGeometry(lugar.adjusted(0, 0, mas.width(), mas.height()));
-        else if (c.clase == Clase::Lectura)
+        else if (c.clase == Clase::Lectura || BajoElGrafico(c))
             control.move(lugar.topLeft() + QPoint(0, mas.height()));
         else if (nombre == "Label3") // under the area's right end
             control.move(lugar.topLeft() + QPoint(mas.width(), mas.height()));
@@ -262,8 +257,7 @@ void FrmResultados::MostrarRespuestas() {
         Hijo<QWidget>(Interior(), nombre).setToolTip(explicacion);
     Hijo<QLineEdit>(Interior(), "TxtCordones").setText(Texto(t.Cordones));
     Hijo<QLineEdit>(Interior(), "TxtTensionPmin").setText(Texto(t.TensionPmin));
-    Hijo<QLineEdit>(Interior(), "TxtTensionPmax")
-        .setText(Texto(t.TensionPmax) + (t.PmaxLimitada ? QStringLiteral(" (límite)") : QString()));
+    Hijo<QLineEdit>(Interior(), "TxtTensionPmax").setText(Texto(t.TensionPmax));
     Hijo<QWidget>(Interior(), "TxtCordones")
         .setToolTip(respuestasDe_ && !t.Cordones.empty()
                         ? QStringLiteral("El menor número de cordones para %1, con la fuerza "

@@ -27,7 +27,7 @@ public:
 
     // The outer size that every calculation gives the form, title bar and frame included.
     static constexpr double AnchoDisenado = 10000;
-    static constexpr double AltoDisenado = 8055;
+    static constexpr double AltoDisenado = 8330;
 
     // The drawing area's smallest size, at which its captions and read-out still read well.
     static constexpr double AnchoMenorGrafico = 3000;

@@ -193,13 +193,13 @@ INSTANTIATE_TEST_SUITE_P(
                        prueba::DatosPorDefecto(),
                        CordonPorDefecto,
                        {EstadoVertice14::MasAllaDeE0, "0,5", "0,5", "0,372", "0,5", "12", "1322,7",
-                        "1391,28", true, false}},
+                        "1391,28 (límite)", true, false}},
         // 2222,14/139,128 = 15,97: 16 strands of 13,0 mm at 1388,84 MPa.
         CasoRespuestas{"Cordon13",
                        prueba::DatosPorDefecto(),
                        0,
                        {EstadoVertice14::MasAllaDeE0, "0,5", "0,5", "0,372", "0,5", "16", "1388,84",
-                        "1391,28", true, false}},
+                        "1391,28 (límite)", true, false}},
         // The vertex on the tendon's reach: 400 kN over 139,128 is 2,9, so 3 strands at
         // 400/(3·0,100) = 1333,33 MPa. The tendon meets lines 1 and 4 both at 100/0,25 =
         // 300/0,75 = 400: the range at e0 is that one force, its band the single point e0.

@@ -60,6 +60,19 @@ void PruebaFrmResultados::lugares_data() {
                             << "" << QRectF(3960, 4920, 1215, 255);
     QTest::newRow("Label8") << "Label8"
                             << "" << QRectF(1080, 5400, 2655, 255);
+    // Under the read-out: the band's caption, the vertex 1-4 and the strands.
+    QTest::newRow("LblBanda") << "LblBanda"
+                              << "" << QRectF(3960, 5160, 1935, 255);
+    QTest::newRow("FraVertice14") << "FraVertice14"
+                                  << "" << QRectF(3840, 5520, 2055, 1605);
+    QTest::newRow("Txte14") << "Txte14"
+                            << "FraVertice14" << QRectF(1080, 840, 855, 285);
+    QTest::newRow("FraCordones") << "FraCordones"
+                                 << "" << QRectF(6000, 5520, 2820, 1725);
+    QTest::newRow("CmbCordon") << "CmbCordon"
+                               << "FraCordones" << QRectF(1260, 225, 1440, 315);
+    QTest::newRow("TxtTensionPmax") << "TxtTensionPmax"
+                                    << "FraCordones" << QRectF(1260, 1320, 1440, 285);
 }
 
 void PruebaFrmResultados::lugares() {
@@ -99,6 +112,18 @@ void PruebaFrmResultados::rotulos_data() {
                              << "P2_3 (KN)" << true;
     QTest::newRow("Label11") << "Label11"
                              << "e2_3 (m)" << true;
+    QTest::newRow("LblP14") << "LblP14"
+                            << "P1_4 (KN)" << true;
+    QTest::newRow("LblE14") << "LblE14"
+                            << "e1_4 (m)" << true;
+    QTest::newRow("LblCordon") << "LblCordon"
+                               << "Y1860S7" << true;
+    QTest::newRow("LblCordones") << "LblCordones"
+                                 << "Cordones" << true;
+    QTest::newRow("LblTensionPmin") << "LblTensionPmin"
+                                    << "σ Pmín (MPa)" << true;
+    QTest::newRow("LblTensionPmax") << "LblTensionPmax"
+                                    << "σ Pmáx (MPa)" << true;
     QTest::newRow("Label4, en dos líneas") << "Label4"
                                            << "P·e (KN·m)" << true;
     QTest::newRow("Label3") << "Label3"
@@ -154,6 +179,10 @@ void PruebaFrmResultados::trazos_data() {
                            << magenta;
     QTest::newRow("Line8") << "Line8"
                            << "FraPretensado" << QPointF(600, 3480) << QPointF(960, 3120) << rojo;
+    QTest::newRow("Line9") << "Line9"
+                           << "FraVertice14" << QPointF(480, 840) << QPointF(840, 480) << azul;
+    QTest::newRow("Line10") << "Line10"
+                            << "FraVertice14" << QPointF(480, 600) << QPointF(1200, 720) << verde;
 }
 
 void PruebaFrmResultados::trazos() {
@@ -197,9 +226,11 @@ void PruebaFrmResultados::focoInicial() {
 
 void PruebaFrmResultados::ordenDeTabulacion() {
     QVERIFY(QTest::qWaitForWindowActive(programa->padre.get()));
-    const QStringList esperado = {"TxtPmax",       "CmdSalir",   "CmdVolver", "PicGrafico",
-                                  "TxtDiferencia", "TxtDifPorc", "TxtP12",    "Txte12",
-                                  "Txte23",        "TxtP23",     "TxtPmin"};
+    const QStringList esperado = {
+        "TxtPmax",        "CmdSalir", "CmdVolver", "PicGrafico",  "TxtDiferencia",
+        "TxtDifPorc",     "TxtP12",   "Txte12",    "Txte23",      "TxtP23",
+        "TxtP14",         "Txte14",   "CmbCordon", "TxtCordones", "TxtTensionPmin",
+        "TxtTensionPmax", "TxtPmin"};
     QStringList visto;
     for (int i = 0; i < esperado.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -211,8 +242,8 @@ void PruebaFrmResultados::ordenDeTabulacion() {
 void PruebaFrmResultados::esquina_data() {
     QTest::addColumn<QSizeF>("interior");
     QTest::addColumn<QPointF>("salir");
-    QTest::newRow("diseñado") << QSizeF(9885, 5715) << QPointF(8650, 5200);
-    QTest::newRow("mayor") << QSizeF(12000, 7500) << QPointF(10765, 6985);
+    QTest::newRow("diseñado") << QSizeF(9885, 7820) << QPointF(8650, 7305);
+    QTest::newRow("mayor") << QSizeF(12000, 9600) << QPointF(10765, 9085);
     QTest::newRow("menor que los botones") << QSizeF(1500, 300) << QPointF(265, -215);
 }
 
@@ -234,7 +265,7 @@ void PruebaFrmResultados::esquina() {
     COMPARAR_TWIPS(rSalir.width(), 1215 * K());
     // The drawing area grows or shrinks by the form's change from its designed size, and never
     // shrinks below its smallest size.
-    const QSize disenado = TamanoDeTwips(10000, 6225);
+    const QSize disenado = TamanoDeTwips(10000, 8330);
     const QSize mas =
         (formulario.size() - disenado).expandedTo(formulario.TamanoMenor() - disenado);
     const QRectF pic = EnTwips(programa->Control(formulario, "PicGrafico")->geometry());
