@@ -5,9 +5,12 @@
 #include "ui/Ventanas.h"
 #include "ui/controles/Linea.h"
 
+#include "ui/EntregaResultados.h"
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 using namespace pretensado;
@@ -32,6 +35,7 @@ private slots:
     void ordenDeTabulacion();
     void esquina_data();
     void esquina();
+    void verticeYCordones();
 
 private:
     FrmResultados& Formulario() { return programa->Resultados(); }
@@ -271,6 +275,36 @@ void PruebaFrmResultados::esquina() {
     const QRectF pic = EnTwips(programa->Control(formulario, "PicGrafico")->geometry());
     COMPARAR_TWIPS(pic.width(), 5160 * K() + mas.width() * TwipsPorPixel());
     COMPARAR_TWIPS(pic.height(), 4440 * K() + mas.height() * TwipsPorPixel());
+}
+
+// The vertex 1-4 with its mark, and the strands for the strand chosen, also in the report.
+void PruebaFrmResultados::verticeYCordones() {
+    QCOMPARE(programa->Resultado("TxtP14")->text(), QString("1846,97"));
+    QCOMPARE(programa->Resultado("Txte14")->text(), QString("0,642"));
+    auto* marca = programa->Control<QLabel>(Formulario(), "LblMarca14");
+    QCOMPARE(marca->text(), QString("e1_4 > e0"));
+    QVERIFY(marca->toolTip().contains("La menor es Pmín, en e0"));
+    auto* cordon = programa->Control<QComboBox>(Formulario(), "CmbCordon");
+    QCOMPARE(cordon->currentText(), QString("15,2 mm"));
+    const auto campo = [&](const char* nombre) {
+        return programa->Control<QLineEdit>(Formulario(), nombre)->text();
+    };
+    QCOMPARE(campo("TxtCordones"), QString("12"));
+    QCOMPARE(campo("TxtTensionPmin"), QString("1322,7"));
+    QCOMPARE(campo("TxtTensionPmax"), QString("1391,28 (límite)"));
+    cordon->setCurrentIndex(0);
+    QCOMPARE(campo("TxtCordones"), QString("16"));
+    QCOMPARE(campo("TxtTensionPmin"), QString("1388,84"));
+    const std::optional<DatosInforme> informe = programa->padre->Entrega().Informe();
+    QVERIFY(informe);
+    QCOMPARE(informe->Cordon, std::size_t(0));
+    // A new calculation keeps the choice; one that is started empties the answers.
+    programa->Calcular();
+    QCOMPARE(cordon->currentIndex(), 0);
+    QCOMPARE(campo("TxtCordones"), QString("16"));
+    Formulario().Vaciar();
+    QCOMPARE(campo("TxtCordones"), QString());
+    QCOMPARE(marca->text(), QString());
 }
 
 QTEST_MAIN(PruebaFrmResultados)

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QRegion>
+#include <QRegularExpression>
 
 using namespace pretensado;
 
@@ -57,6 +58,8 @@ private slots:
     void moverRepintaSoloElMarcador();
     void lecturaConLasFlechas_data();
     void lecturaConLasFlechas();
+    void bandaConRatonYTeclas_data();
+    void bandaConRatonYTeclas();
     void escapeVuelve();
 
 private:
@@ -250,6 +253,51 @@ void PruebaGrafico::lecturaConLasFlechas() {
     if (extremosTeclas) {
         QCOMPARE(pic.Banda()->yMin, extremosTeclas->yMin);
         QCOMPARE(pic.Banda()->yMax, extremosTeclas->yMax);
+    }
+}
+
+void PruebaGrafico::bandaConRatonYTeclas_data() {
+    QTest::addColumn<double>("P"); // kN, the force nearest the cursor
+    QTest::addColumn<QString>("patron");
+    QTest::addColumn<bool>("extremos");
+    // Near 2500 kN: e_mín from line 4 about 0,422, e_máx the tendon's e0.
+    QTest::newRow("dentro") << 2500.0 << QString("^e:  0\\.4[1-3]\\d …  0\\.500$") << true;
+    // Below Pmín the tendon does not reach line 4.
+    QTest::newRow("antes de Pmín") << 1500.0 << QString("^e: —$") << false;
+}
+
+// The band's caption and its two ends under the mouse, and the same at that pixel by the keys.
+void PruebaGrafico::bandaConRatonYTeclas() {
+    QFETCH(double, P);
+    QFETCH(QString, patron);
+    QFETCH(bool, extremos);
+    PicGrafico& pic = Grafico();
+    auto* lblBanda = programa->Control<QLabel>(Formulario(), "LblBanda");
+    QCOMPARE(lblBanda->text(), QString("e:"));
+    const EscalaGrafico& e = programa->padre->Calculo().Escala();
+    const int x = PixelesDeTwips(e.EscalaX * (P + e.MargenX));
+    const QPoint en = pic.contentsRect().topLeft() + QPoint(x, pic.contentsRect().height() / 2);
+    QTest::mouseMove(&pic, en);
+    const QString raton = lblBanda->text();
+    QVERIFY2(QRegularExpression(patron).match(raton).hasMatch(), qPrintable(raton));
+    QCOMPARE(pic.Banda().has_value(), extremos);
+    const std::optional<ExtremosBanda> bandaRaton = pic.Banda();
+
+    // Away and back by the keys, one pixel to the right.
+    QTest::mouseMove(&pic, en - QPoint(1, 0));
+    pic.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&pic, Qt::Key_Right);
+    QCOMPARE(lblBanda->text(), raton);
+    QCOMPARE(pic.Banda().has_value(), extremos);
+    if (extremos) {
+        QCOMPARE(pic.Banda()->yMin, bandaRaton->yMin);
+        QCOMPARE(pic.Banda()->yMax, bandaRaton->yMax);
+        // Drawn: the band's vertical has the highlight colour between its ends.
+        const QRect r = pic.RectBanda();
+        QVERIFY(!r.isEmpty());
+        const QImage imagen = pic.grab().toImage();
+        QCOMPARE(imagen.pixelColor(r.center().x(), (r.top() + r.bottom()) / 2),
+                 pic.palette().color(QPalette::Highlight));
     }
 }
 
