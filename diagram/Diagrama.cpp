@@ -4,6 +4,7 @@
 #include "engine/Aritmetica.h"
 #include "engine/NumeroTexto.h"
 #include "engine/Rectas.h"
+#include "engine/Respuestas.h"
 
 #include <cmath>
 #include <limits>
@@ -181,7 +182,23 @@ Esperado<Diagrama> AjustarDiagrama(const DatosDiseno& d, const ResultadoDiseno& 
     return dg;
 }
 
-LecturaCursor LeerCursor(double x, const EscalaGrafico& escala, std::string_view textoE0) {
+namespace {
+
+// The invariant text of an eccentricity with its three decimals written out, so that the band's
+// two ends line up: " 0.422", " 0.500", "-0.010".
+std::string TextoExcentricidad(double e) {
+    std::string t = TextoInvarianteRedondeado(e, 3);
+    const std::size_t punto = t.find('.');
+    if (punto == std::string::npos)
+        t += '.';
+    const std::size_t decimales = t.size() - t.find('.') - 1;
+    return t + std::string(decimales < 3 ? 3 - decimales : 0, '0');
+}
+
+} // namespace
+
+LecturaCursor LeerCursor(double x, const EscalaGrafico& escala, std::string_view textoE0,
+                         const DatosDiseno* diseno) {
     // Before the first drawing there is no scale to invert: the captions keep their bare
     // prefixes, as the form shows them before any movement.
     LecturaCursor l{"P:", "P·e:"};
@@ -191,6 +208,13 @@ LecturaCursor LeerCursor(double x, const EscalaGrafico& escala, std::string_view
     if (!Finito(P))
         return l;
     l.TextoP = "P: " + TextoInvarianteRedondeado(P, 2);
+    if (diseno) {
+        const Esperado<std::optional<Banda>> b = BandaExcentricidad(*diseno, P);
+        if (b)
+            l.TextoBanda =
+                *b ? "e: " + TextoExcentricidad((*b)->eMin) + " … " + TextoExcentricidad((*b)->eMax)
+                   : "e: —";
+    }
 
     // An eccentricity text that is no number leaves the moment caption bare: the force is still
     // read out, and no moment is made up.
@@ -201,6 +225,21 @@ LecturaCursor LeerCursor(double x, const EscalaGrafico& escala, std::string_view
     if (Finito(M))
         l.TextoPxe = "P·e: " + TextoInvarianteRedondeado(M, 2);
     return l;
+}
+
+std::optional<ExtremosBanda> PuntosBanda(double x, const EscalaGrafico& escala,
+                                         const DatosDiseno& diseno) {
+    if (escala.EscalaX == 0)
+        return std::nullopt;
+    const double P = x / escala.EscalaX - escala.MargenX;
+    const Esperado<std::optional<Banda>> b = BandaExcentricidad(diseno, P);
+    if (!b || !*b)
+        return std::nullopt;
+    const Mapeo m{escala};
+    const ExtremosBanda e{x, m.Y((*b)->eMin * P), m.Y((*b)->eMax * P)};
+    if (!Finito(e.yMin) || !Finito(e.yMax))
+        return std::nullopt;
+    return e;
 }
 
 } // namespace pretensado

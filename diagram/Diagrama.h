@@ -40,13 +40,24 @@ struct Diagrama {
 Esperado<Diagrama> AjustarDiagrama(const DatosDiseno& d, const ResultadoDiseno& r, double ancho,
                                    double alto);
 
-// The two read-out captions for the cursor at x, with the eccentricity typed in the e0 field.
-// Before the first drawing (EscalaX 0) both captions are the bare "P:" and "P·e:"; when the
-// eccentricity text is no number the force is written and the moment caption is "P·e:".
+// The read-out captions for the cursor at x, with the eccentricity typed in the e0 field.
+// Before the first drawing (EscalaX 0) the captions are the bare "P:", "P·e:" and "e:"; when the
+// eccentricity text is no number the force is written and the moment caption is "P·e:". The
+// band of admissible eccentricities at the force is read from the design drawn, when given.
 struct LecturaCursor {
-    std::string TextoP;   // "P:  1234.57"
-    std::string TextoPxe; // "P·e:  617.28"
+    std::string TextoP;            // "P:  1234.57"
+    std::string TextoPxe;          // "P·e:  617.28"
+    std::string TextoBanda = "e:"; // "e:  0.422 …  0.500", or "e: —" where there is none
 };
-LecturaCursor LeerCursor(double x, const EscalaGrafico& escala, std::string_view textoE0);
+LecturaCursor LeerCursor(double x, const EscalaGrafico& escala, std::string_view textoE0,
+                         const DatosDiseno* diseno = nullptr);
+
+// The band's ends at the force under the cursor at x, in drawing units, as the drawing places
+// every moment; none before the first drawing or where the band is empty.
+struct ExtremosBanda {
+    double x = 0, yMin = 0, yMax = 0; // yMin for e_mín
+};
+std::optional<ExtremosBanda> PuntosBanda(double x, const EscalaGrafico& escala,
+                                         const DatosDiseno& diseno);
 
 } // namespace pretensado

@@ -50,6 +50,7 @@ double PicGrafico::ScaleHeight() const {
 void PicGrafico::Cls() {
     dibujo_.clear();
     marcador_.reset();
+    banda_.reset();
     update();
 }
 
@@ -87,6 +88,27 @@ void PicGrafico::PonerMarcador(std::optional<QPointF> punto) {
     update(RectMarcador().adjusted(-1, -1, 1, 1));
 }
 
+QRect PicGrafico::RectBanda() const {
+    if (!banda_)
+        return {};
+    const QPoint a = EnPixeles(banda_->x, banda_->yMin).toPoint();
+    const QPoint b = EnPixeles(banda_->x, banda_->yMax).toPoint();
+    return QRect(a, b).normalized().adjusted(-BrazoMarcador, 0, BrazoMarcador, 0) & contentsRect();
+}
+
+void PicGrafico::PonerBanda(std::optional<ExtremosBanda> banda) {
+    const auto igual = [](const std::optional<ExtremosBanda>& a,
+                          const std::optional<ExtremosBanda>& b) {
+        return a.has_value() == b.has_value() &&
+               (!a || (a->x == b->x && a->yMin == b->yMin && a->yMax == b->yMax));
+    };
+    if (igual(banda, banda_))
+        return;
+    update(RectBanda().adjusted(-1, -1, 1, 1));
+    banda_ = banda;
+    update(RectBanda().adjusted(-1, -1, 1, 1));
+}
+
 void PicGrafico::paintEvent(QPaintEvent*) {
     const QRect interior = contentsRect();
     QPainter p(this);
@@ -104,6 +126,22 @@ void PicGrafico::paintEvent(QPaintEvent*) {
     QPen pluma(ColorPrimerPlano(), 1, Qt::SolidLine, Qt::SquareCap);
     pluma.setCosmetic(false);
     PintarSegmentos(p, interior, TwipsDePixeles(1), dibujo_, pluma);
+    if (banda_ && !RectBanda().isEmpty()) {
+        // From the ends as placed, cut at the area's edges where the band runs beyond them.
+        const QPoint a = EnPixeles(banda_->x, banda_->yMin).toPoint();
+        const QPoint b = EnPixeles(banda_->x, banda_->yMax).toPoint();
+        p.setClipRect(interior);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        QPen trazo = pluma;
+        trazo.setColor(palette().color(QPalette::Highlight));
+        p.setPen(trazo);
+        const int arriba = std::max(std::min(a.y(), b.y()), interior.top());
+        const int abajo = std::min(std::max(a.y(), b.y()), interior.bottom());
+        p.drawLine(a.x(), arriba, a.x(), abajo);
+        for (const QPoint& extremo : {a, b})
+            p.drawLine(extremo.x() - BrazoMarcador, extremo.y(), extremo.x() + BrazoMarcador,
+                       extremo.y());
+    }
     if (marcador_) {
         const QRect r = RectMarcador();
         p.setClipRect(interior);
@@ -157,6 +195,7 @@ void PicGrafico::focusOutEvent(QFocusEvent* event) {
 
 void PicGrafico::leaveEvent(QEvent* event) {
     PonerMarcador(std::nullopt);
+    PonerBanda(std::nullopt);
     QFrame::leaveEvent(event);
 }
 
@@ -164,6 +203,7 @@ void PicGrafico::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
     // The marker belongs to the last movement over the old size.
     PonerMarcador(std::nullopt);
+    PonerBanda(std::nullopt);
     lectura_.reset();
     emit Redimensionado();
 }

@@ -39,6 +39,12 @@ public:
     std::optional<QPointF> Marcador() const { return marcador_; }
     // Where the marker is painted, in pixels of the area; empty without a marker.
     QRect RectMarcador() const;
+    // The band of eccentricities at the marker's force: a vertical through the cursor between
+    // its two ends, each with a short tick; like the marker, no part of the drawing.
+    void PonerBanda(std::optional<ExtremosBanda> banda);
+    std::optional<ExtremosBanda> Banda() const { return banda_; }
+    // Where the band is painted, in pixels of the area, inside it; empty without a band.
+    QRect RectBanda() const;
 
 signals:
     // The cursor position in twips, on every movement with or without a button held.
@@ -65,6 +71,7 @@ private:
 
     std::vector<Segmento> dibujo_;
     std::optional<QPointF> marcador_;
+    std::optional<ExtremosBanda> banda_;
     std::optional<QPointF> lectura_;
     bool focoPorTeclado_ = false;
 };

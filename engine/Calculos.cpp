@@ -42,6 +42,10 @@ constexpr Culpable P12Mostrado = Magnitud("P1_2", DeP12);
 constexpr Culpable P23Mostrado = Magnitud("P2_3", DeP23);
 constexpr Culpable E12 = Magnitud("e1_2", DeP12 | De({TxtM1, Txtcsup}));
 constexpr Culpable E23 = Magnitud("e2_3", DeP23);
+constexpr Culpable P14Mostrado =
+    Magnitud("P1_4", {TxtM1, TxtMkfrec, Cmbfck, TxtInerc, Txtvinf, Txtcinf, Txtcsup});
+constexpr Culpable E14 =
+    Magnitud("e1_4", {TxtM1, TxtMkfrec, Cmbfck, TxtInerc, Txtvinf, Txtcinf, Txtcsup});
 
 // A factor of a divisor with what a failure is charged to when that factor is at fault.
 struct Factor {
@@ -213,13 +217,20 @@ struct Vertice {
 };
 const Vertice V12{P12Mostrado, E12};
 const Vertice V23{P23Mostrado, E23};
+const Vertice V14{P14Mostrado, E14};
 
+// The eccentricity of a vertex on one of its two lines: line 2 for 1-2 and 2-3, line 1 for 1-4,
+// where it is cinf + M1/(FactorVacio·P14).
 template <typename T>
-Esperado<TextosVertice> MostrarVertice(const DatosDiseno& d, T P, const Vertice& v) {
+Esperado<TextosVertice> MostrarVertice(const DatosDiseno& d, T P, const Vertice& v,
+                                       FuncionRecta recta = Recta2) {
     const Esperado<std::string> textoP = TextoVertice(P, 2, v.P);
     if (!textoP)
         return textoP.error();
-    const Esperado<float> m = Recta2(d, P);
+    // A vertex at no force has no eccentricity: the field stays empty, never a made-up number.
+    if (&v == &V14 && P == 0)
+        return TextosVertice{*textoP, {}};
+    const Esperado<float> m = recta(d, P);
     if (!m)
         return m.error();
     const auto e = Cociente(*m, P, v.e, {{static_cast<double>(P), &v.P}});
@@ -320,8 +331,10 @@ Esperado<bool> LadoAdmisible(const DatosDiseno& d, FuncionRecta a, FuncionRecta 
 // The range at the largest eccentricity. A line parallel to the eccentricity line meets it
 // nowhere: where the whole eccentricity line lies on its admissible side it bounds nothing (never
 // the placeholder), and where it lies on the other side no force is admissible. No bound above,
-// none above zero, or one below the bound from below: no force is admissible either.
-Esperado<TextosRango> Rango(const DatosDiseno& d, const ResultadoDiseno& r) {
+// none above zero, or one below the bound from below: no force is admissible either ("No corta",
+// none). A bound from below that is missing or below zero comes back empty: the range starts at no
+// force.
+Esperado<std::optional<Intervalo>> IntervaloEnE0(const DatosDiseno& d, const ResultadoDiseno& r) {
     const struct {
         bool paralela;
         FuncionRecta superior, inferior;
@@ -333,18 +346,29 @@ Esperado<TextosRango> Rango(const DatosDiseno& d, const ResultadoDiseno& r) {
         if (!admisible)
             return admisible.error();
         if (!*admisible)
-            return NoCorta;
+            return std::optional<Intervalo>{};
     }
-    const Intervalo i = Admisibles(d, r);
+    Intervalo i = Admisibles(d, r);
     if (!i.superior || !(i.superior->valor > 0) ||
         (i.inferior && i.inferior->valor > i.superior->valor))
+        return std::optional<Intervalo>{};
+    if (i.inferior && !(i.inferior->valor >= 0))
+        i.inferior.reset();
+    return std::optional<Intervalo>{i};
+}
+
+Esperado<TextosRango> Rango(const DatosDiseno& d, const ResultadoDiseno& r) {
+    const Esperado<std::optional<Intervalo>> i = IntervaloEnE0(d, r);
+    if (!i)
+        return i.error();
+    if (!*i)
         return NoCorta;
-    const Fuerza& maximo = *i.superior;
+    const Fuerza& maximo = *(*i)->superior;
     const std::string Pmax = TextoRango(maximo);
     // No bound above zero from below: the range starts at no force.
-    if (!i.inferior || !(i.inferior->valor >= 0))
+    if (!(*i)->inferior)
         return TextosRango{Pmax, "0", Pmax, "100"};
-    const Fuerza& minimo = *i.inferior;
+    const Fuerza& minimo = *(*i)->inferior;
     const TextosRango t{Pmax, TextoRango(minimo), {}, {}};
     if (maximo.simple && minimo.simple)
         return ConIncremento(t, static_cast<float>(maximo.valor), *maximo.culpable,
@@ -373,6 +397,11 @@ Esperado<Calculo> CalcularResultados(const DatosDiseno& d) {
     const Esperado<TextosRango> rango = Rango(d, *r);
     if (!rango)
         return rango.error();
+    // The vertex 1-4 came later than the others and is no part of the range: where its texts
+    // cannot be formed (a value beyond float range) they stay empty, and a design that gave its
+    // results before still gives them.
+    const Esperado<TextosVertice> v14 = MostrarVertice(d, r->P14, V14, Recta1);
+    const TextosVertice textos14 = v14 ? *v14 : TextosVertice{};
     return Calculo{*r,
                    {.TxtPmax = rango->Pmax,
                     .TxtPmin = rango->Pmin,
@@ -381,7 +410,19 @@ Esperado<Calculo> CalcularResultados(const DatosDiseno& d) {
                     .TxtP12 = v12->P,
                     .Txte12 = v12->e,
                     .TxtP23 = v23->P,
-                    .Txte23 = v23->e}};
+                    .Txte23 = v23->e,
+                    .TxtP14 = textos14.P,
+                    .Txte14 = textos14.e}};
+}
+
+Esperado<std::optional<RangoFuerzas>> RangoEnE0(const DatosDiseno& d, const ResultadoDiseno& r) {
+    const Esperado<std::optional<Intervalo>> i = IntervaloEnE0(d, r);
+    if (!i)
+        return i.error();
+    if (!*i)
+        return std::optional<RangoFuerzas>{};
+    const double minimo = (*i)->inferior ? (*i)->inferior->valor : 0.0;
+    return std::optional<RangoFuerzas>{RangoFuerzas{minimo, (*i)->superior->valor}};
 }
 
 } // namespace pretensado

@@ -30,7 +30,7 @@ struct ResultadoDiseno {
     float P4e = 0;
 };
 
-// The texts of the eight result fields, named by their controls.
+// The texts of the result fields, named by their controls.
 struct TextosResultado {
     std::string TxtPmax;
     std::string TxtPmin;
@@ -40,6 +40,8 @@ struct TextosResultado {
     std::string Txte12;
     std::string TxtP23;
     std::string Txte23;
+    std::string TxtP14 = {};
+    std::string Txte14 = {};
 };
 
 struct DefinicionResultado {
@@ -51,9 +53,20 @@ struct DefinicionResultado {
     std::string_view Grupo;   // the report's section
 };
 
-// The eight result fields in the results form's order.
-enum class CampoResultado : unsigned { Pmax, Pmin, Diferencia, DifPorc, P12, e12, P23, e23 };
-inline constexpr std::size_t NumeroResultados = 8;
+// The result fields in the results form's order; the vertex 1-4 stands in a frame of its own.
+enum class CampoResultado : unsigned {
+    Pmax,
+    Pmin,
+    Diferencia,
+    DifPorc,
+    P12,
+    e12,
+    P23,
+    e23,
+    P14,
+    e14
+};
+inline constexpr std::size_t NumeroResultados = 10;
 
 inline constexpr DefinicionResultado TablaResultados[NumeroResultados] = {
     {&TextosResultado::TxtPmax, "TxtPmax", "Pmáx (KN)", "Pmáx", "KN", "Pretensado posible"},
@@ -66,6 +79,8 @@ inline constexpr DefinicionResultado TablaResultados[NumeroResultados] = {
     {&TextosResultado::Txte12, "Txte12", "e1_2 (m)", "e1_2", "m", "Vértices"},
     {&TextosResultado::TxtP23, "TxtP23", "P2_3 (KN)", "P2_3", "KN", "Vértices"},
     {&TextosResultado::Txte23, "Txte23", "e2_3 (m)", "e2_3", "m", "Vértices"},
+    {&TextosResultado::TxtP14, "TxtP14", "P1_4 (KN)", "P1_4", "KN", "Vértice 1_4"},
+    {&TextosResultado::Txte14, "Txte14", "e1_4 (m)", "e1_4", "m", "Vértice 1_4"},
 };
 
 constexpr const DefinicionResultado& Definir(CampoResultado r) {
@@ -81,6 +96,14 @@ inline constexpr std::string_view TextoNoCorta = "No corta";
 
 // The whole result of one design; a zero divisor or a value out of range is a failure.
 Esperado<Calculo> CalcularResultados(const DatosDiseno& d);
+
+// The admissible forces at the largest eccentricity as the range fields show them, unrounded: the
+// minimum is 0 where the range starts at no force; none for "No corta".
+struct RangoFuerzas {
+    double Pmin = 0;
+    double Pmax = 0;
+};
+Esperado<std::optional<RangoFuerzas>> RangoEnE0(const DatosDiseno& d, const ResultadoDiseno& r);
 
 inline constexpr std::string_view TextoAdvertenciaDia =
     "El día de tesado ha de estar entre 3 y 28 días";

@@ -15,6 +15,7 @@
 #include "engine/Calculos.h"
 #include "engine/DatosDiseno.h"
 #include "engine/NumeroTexto.h"
+#include "engine/Respuestas.h"
 #include "tests/soporte/Defectos.h"
 #include "tests/soporte/FormaNumero.h"
 
@@ -72,7 +73,7 @@ void ComprobarResultados(const DatosDiseno& d, const Calculo& c) {
         Comprobar(std::isfinite(v), "vértices finitos");
 }
 
-void ComprobarDiagrama(const Diagrama& dg, const std::string& textoE0) {
+void ComprobarDiagrama(const DatosDiseno& d, const Diagrama& dg, const std::string& textoE0) {
     const EscalaGrafico& e = dg.Escala;
     Comprobar(std::isfinite(e.EscalaX) && std::isfinite(e.EscalaY) && std::isfinite(e.MargenX) &&
                   std::isfinite(e.AltoGrafico),
@@ -85,7 +86,8 @@ void ComprobarDiagrama(const Diagrama& dg, const std::string& textoE0) {
 
     // The read-out over the area: its captions carry invariant numbers or nothing.
     for (double x : {0.0, 1.0, AnchoGrafico / 2, AnchoGrafico}) {
-        const LecturaCursor l = LeerCursor(x, e, textoE0);
+        const LecturaCursor l = LeerCursor(x, e, textoE0, &d);
+        Comprobar(l.TextoBanda.starts_with("e:"), "prefijo de la banda", l.TextoBanda);
         Comprobar(l.TextoP.starts_with("P:") && l.TextoPxe.starts_with("P·e:"),
                   "prefijos de la lectura");
         for (const auto& [texto, prefijo] : {std::pair{l.TextoP, std::string_view("P: ")},
@@ -328,6 +330,74 @@ void ComprobarRango(const DatosDiseno& d, const TextosResultado& t) {
     }
 }
 
+// Every force sampled inside the band of eccentricities, at both ends and the middle, meets the
+// four limits and stays within e0. The lines are rounded to float (half ε of each value) and the
+// band takes bounds that meet within 2^-22 of the moments' sizes as the single point of the upper
+// one (2 ε of them): 8 ε of the terms' magnitudes, the moment and the tendon's slopes covers both.
+void ComprobarBandas(const DatosDiseno& d, const ResultadoDiseno& r) {
+    if (PasosSubnormales(d))
+        return;
+    const double fck = *LeerNumeroComa(d.fck);
+    std::vector<double> fuerzas = {r.P14, r.P12, r.P23, r.P34, (r.P14 + r.P23) / 2};
+    if (const auto rango = RangoEnE0(d, r); rango && *rango)
+        for (const double parte : {0.0, 0.5, 1.0})
+            fuerzas.push_back((*rango)->Pmin + parte * ((*rango)->Pmax - (*rango)->Pmin));
+    for (const double P : fuerzas) {
+        if (CercaDeSubnormal(P))
+            continue;
+        const Esperado<std::optional<Banda>> b = BandaExcentricidad(d, P);
+        if (!b || !*b)
+            continue;
+        Comprobar(std::isfinite((*b)->eMin) && (*b)->eMin <= (*b)->eMax, "banda ordenada");
+        for (const double e : {(*b)->eMin, ((*b)->eMin + (*b)->eMax) / 2, (*b)->eMax}) {
+            const long double Pe = static_cast<long double>(e) * P;
+            const long double pendientes =
+                std::fabs(P) * (std::fabs(d.e0) + std::fabs(d.cinf) + std::fabs(d.csup));
+            for (int i = 1; i <= 5; ++i) {
+                const ValorRecta l =
+                    i <= 4 ? Linea(i, d, fck, P)
+                           : Sumar({static_cast<long double>(d.e0) * P}); // the tendon
+                const long double holgura = 8 * Epsilon * (l.magnitud + std::fabs(Pe) + pendientes);
+                const bool cumple =
+                    (i <= 2 || i == 5) ? Pe <= l.valor + holgura : Pe >= l.valor - holgura;
+                Comprobar(cumple, "una excentricidad de la banda cumple los límites", [&] {
+                    return "límite " + std::to_string(i) + " en P = " + TextoInvariante(P) +
+                           ", e = " + TextoInvariante(e) + ": P·e " + TextoInvariante(double(Pe)) +
+                           ", límite " + TextoInvariante(double(l.valor));
+                });
+            }
+        }
+    }
+}
+
+// The strands for every strand of the list: as few as carry the least force, no fewer.
+void ComprobarCordones(const DatosDiseno& d, const ResultadoDiseno& r) {
+    const Esperado<Vertice14> v = AnalizarVertice14(d, r);
+    const auto rango = RangoEnE0(d, r);
+    if (!v || !rango)
+        return;
+    std::optional<double> menor;
+    if (v->Estado == EstadoVertice14::MenorFuerza)
+        menor = v->P;
+    else if (*rango)
+        menor = (*rango)->Pmin;
+    for (std::size_t i = 0; i < std::size(TablaCordones); ++i) {
+        const Esperado<TextosRespuestas> t = CalcularRespuestas(d, r, i);
+        if (!t) {
+            Comprobar(!t.error().Mensaje.empty(), "unas respuestas imposibles lo dicen");
+            continue;
+        }
+        if (!menor || t->Cordones.empty())
+            continue;
+        const double F = FuerzaCordon(TablaCordones[i]);
+        const auto n = NumeroCordones(*menor, F);
+        Comprobar(n && std::to_string(*n) == t->Cordones, "el número de cordones", t->Cordones);
+        Comprobar(static_cast<double>(*n) * F >= *menor &&
+                      (*n == 0 || static_cast<double>(*n - 1) * F < *menor),
+                  "los cordones justos", t->Cordones);
+    }
+}
+
 } // namespace
 } // namespace pretensado::fuzz
 
@@ -387,6 +457,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     ComprobarResultados(*d, *c);
     ComprobarVertices(*d, c->Resultado);
     ComprobarRango(*d, c->Textos);
+    ComprobarBandas(*d, c->Resultado);
+    ComprobarCordones(*d, c->Resultado);
     const Esperado<Calculo> otra = CalcularResultados(*d);
     Comprobar(otra && Textos(otra->Textos) == Textos(c->Textos),
               "el mismo registro da los mismos resultados");
@@ -396,6 +468,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
         Comprobar(!dg.error().Mensaje.empty(), "un diagrama imposible lo dice");
         return 0;
     }
-    ComprobarDiagrama(*dg, t.Txte0);
+    ComprobarDiagrama(*d, *dg, t.Txte0);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "diagram/Diagrama.h"
 #include "engine/Calculos.h"
 #include "engine/DatosDiseno.h"
+#include "engine/Respuestas.h"
 
 #include <QDateTime>
 #include <QSizeF>
@@ -39,6 +40,7 @@ struct DatosInforme {
     // The section the geometry was last worked out from, if any; whether it is still the fields'
     // source is derived from Textos (SeccionEsOrigen).
     std::optional<DescripcionSeccion> Seccion;
+    std::size_t Cordon = CordonPorDefecto; // the strand chosen, in TablaCordones
 };
 
 } // namespace pretensado

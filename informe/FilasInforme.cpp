@@ -3,6 +3,7 @@
 
 #include "TextosInforme.h"
 #include "engine/NumeroTexto.h"
+#include "engine/Respuestas.h"
 
 #include <string>
 
@@ -89,16 +90,71 @@ SeccionInforme SeccionCalculo(const DatosInforme& d) {
     return seccion;
 }
 
-std::vector<SeccionInforme> SeccionesResultados(const DatosInforme& d) {
+namespace {
+
+// The least force, the bands and the strands of the design the report is about; empty where the
+// calculation cannot give them.
+TextosRespuestas Respuestas(const DatosInforme& d) {
+    const Esperado<Calculo> c = CalcularResultados(d.Diseno);
+    if (!c)
+        return {};
+    const Esperado<TextosRespuestas> t = CalcularRespuestas(d.Diseno, c->Resultado, d.Cordon);
+    return t ? *t : TextosRespuestas{};
+}
+
+// A band's two ends in one row, "—" where it is empty.
+FilaInforme FilaBanda(const QString& nombre, const std::string& eMin, const std::string& eMax) {
+    const QString texto = DeUtf8(TextoBanda(eMin, eMax));
+    return {nombre, texto, texto, eMin.empty() ? QString() : QStringLiteral("m")};
+}
+
+FilaInforme Cantidad(const QString& nombre, const std::string& texto, const QString& unidad) {
+    return {nombre, DeUtf8(texto), DeUtf8(texto), texto.empty() ? QString() : unidad};
+}
+
+// The result fields of the table's groups, all but the vertex 1-4's or only it.
+std::vector<SeccionInforme> Grupos(const DatosInforme& d, bool vertice14) {
+    const QString grupo14 = DeUtf8(std::string(Definir(CampoResultado::P14).Grupo));
     std::vector<SeccionInforme> secciones;
     for (const DefinicionResultado& r : TablaResultados) {
         const QString grupo = DeUtf8(std::string(r.Grupo));
+        if ((grupo == grupo14) != vertice14)
+            continue;
         if (secciones.empty() || secciones.back().Titulo != grupo)
             secciones.push_back({grupo, {}});
         secciones.back().Filas.push_back(Resultado(
             DeUtf8(std::string(r.Nombre)), d.Resultados.*r.Texto, DeUtf8(std::string(r.Unidad))));
     }
     return secciones;
+}
+
+} // namespace
+
+std::vector<SeccionInforme> SeccionesResultados(const DatosInforme& d) {
+    return Grupos(d, false);
+}
+
+SeccionInforme SeccionRespuestas(const DatosInforme& d) {
+    const TextosRespuestas t = Respuestas(d);
+    SeccionInforme s{QStringLiteral("Menor fuerza y cordones"), {}};
+    for (const SeccionInforme& g : Grupos(d, true))
+        s.Filas.insert(s.Filas.end(), g.Filas.begin(), g.Filas.end());
+    // The vertex 1-4 says whether it is the least force, as its mark on the form does.
+    if (!s.Filas.empty() && t.Vertice != EstadoVertice14::MenorFuerza)
+        s.Filas.back().Nota = DeUtf8(std::string(Marcar(t.Vertice).Marca));
+    const Cordon& c = TablaCordones[t.Cordon];
+    FilaInforme numero = Cantidad(
+        DeUtf8("Cordones " + std::string(DesignacionCordones) + " " + std::string(c.Nombre)),
+        t.Cordones, QString());
+    if (!t.Cordones.empty())
+        numero.Nota = t.EnVertice14 ? QStringLiteral("para P1_4, en e1_4; P sin pérdidas")
+                                    : QStringLiteral("para Pmín, en e0; P sin pérdidas");
+    for (FilaInforme f : {FilaBanda(QStringLiteral("e en Pmín"), t.eMinPmin, t.eMaxPmin),
+                          FilaBanda(QStringLiteral("e en Pmáx"), t.eMinPmax, t.eMaxPmax), numero,
+                          Cantidad(QStringLiteral("σ en Pmín"), t.TensionPmin, "MPa"),
+                          Cantidad(QStringLiteral("σ en Pmáx"), t.TensionPmax, "MPa")})
+        s.Filas.push_back(f);
+    return s;
 }
 
 } // namespace pretensado

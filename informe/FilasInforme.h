@@ -26,7 +26,9 @@ struct SeccionInforme {
 std::vector<SeccionInforme> SeccionesDatos(const DatosInforme& d);
 // fctk and the two factors on the force.
 SeccionInforme SeccionCalculo(const DatosInforme& d);
-// The force range and the two vertices.
+// The force range and the vertices.
 std::vector<SeccionInforme> SeccionesResultados(const DatosInforme& d);
+// The bands of eccentricities at Pmín and Pmáx and the tendon's strands for the least force.
+SeccionInforme SeccionRespuestas(const DatosInforme& d);
 
 } // namespace pretensado

@@ -457,7 +457,10 @@ LugarLeyenda PintarSeccionDiagrama(QPainter& p, const DatosInforme& d, double y,
     double anchoLeyenda = reparto.anchoLeyenda;
     const double derecha =
         AnchoA4 - MargenLado - (reparto.columna > 0 ? reparto.columna + Mm(4) : 0);
-    const double ancho = derecha - anchoLeyenda - Mm(4) - izquierda;
+    // Between the diagram and its legend, the least force, the bands and the strands: the page
+    // has no height to spare, and the diagram, as high as it may be, leaves this width free.
+    const double anchoRespuestas = Mm(44);
+    const double ancho = derecha - anchoLeyenda - Mm(4) - anchoRespuestas - Mm(4) - izquierda;
     const double debajo = 2 * AltoRenglon + AltoFila / 2; // the P axis' numbers and caption
     const double arriba = y + AltoFila;                   // the vertical axis' caption
     const QSizeF twips = d.Diagrama.TamanoTwips;
@@ -491,9 +494,28 @@ LugarLeyenda PintarSeccionDiagrama(QPainter& p, const DatosInforme& d, double y,
     Texto(p, QRectF(interior.left(), interior.bottom() + AltoRenglon, interior.width(), AltoFila),
           Qt::AlignRight, Utf8(RotuloEjeFuerzas));
 
+    // The answers, one paragraph a row: "name: value unit (note)".
+    const double xRespuestas =
+        reparto.junto ? interior.right() + Mm(4) : derecha - anchoLeyenda - Mm(4) - anchoRespuestas;
+    const SeccionInforme respuestas = SeccionRespuestas(d);
+    p.setFont(Fuente(Rotulo, true));
+    double yRespuestas = arriba + Parrafo(p, QPointF(xRespuestas, arriba), anchoRespuestas,
+                                          respuestas.Titulo, AltoRenglon);
+    p.setFont(Fuente(Rotulo));
+    for (const FilaInforme& f : respuestas.Filas) {
+        QString texto = f.Nombre + ": " + f.Valor;
+        if (!f.Unidad.isEmpty())
+            texto += " " + f.Unidad;
+        if (!f.Nota.isEmpty())
+            texto += " (" + f.Nota + ")";
+        yRespuestas +=
+            Parrafo(p, QPointF(xRespuestas, yRespuestas), anchoRespuestas, texto, AltoRenglon);
+    }
+
     // The legend to the right, with the pen of each line; the axes carry no entry.
-    const double x = reparto.junto ? std::min(derecha - anchoLeyenda, interior.right() + Mm(6))
-                                   : derecha - anchoLeyenda;
+    const double x = reparto.junto
+                         ? std::min(derecha - anchoLeyenda, xRespuestas + anchoRespuestas + Mm(4))
+                         : derecha - anchoLeyenda;
     anchoLeyenda = derecha - x;
     double yLeyenda = arriba;
     for (std::size_t i = 0; i < Leyenda.size(); ++i) {

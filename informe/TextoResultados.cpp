@@ -21,6 +21,7 @@ QString TextoResultados(const DatosInforme& d) {
     Anadir(texto, SeccionCalculo(d));
     for (const SeccionInforme& s : SeccionesResultados(d))
         Anadir(texto, s);
+    Anadir(texto, SeccionRespuestas(d));
     return texto;
 }
 

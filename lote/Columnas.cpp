@@ -2,6 +2,8 @@
 // cell.
 #include "Columnas.h"
 
+#include "engine/NumeroTexto.h"
+
 #include <algorithm>
 
 namespace pretensado::lote {
@@ -88,6 +90,8 @@ std::vector<std::size_t> Copiadas(const Mapa& mapa) {
     for (const auto& columna : mapa.DeSeccion)
         if (columna)
             usada[*columna] = true;
+    if (mapa.Cordon)
+        usada[*mapa.Cordon] = true;
     std::vector<std::size_t> copiadas;
     for (std::size_t i = 0; i < mapa.Celdas; ++i)
         if (!usada[i])
@@ -275,6 +279,15 @@ Esperado<Mapa> MapearCabecera(const std::vector<std::string_view>& cabecera) {
     Mapa mapa;
     mapa.Celdas = cabecera.size();
     for (std::size_t i = 0; i < cabecera.size(); ++i) {
+        if (EsColumnaCordon(cabecera[i])) {
+            if (mapa.Cordon)
+                return Fallo{"Las columnas " + std::to_string(*mapa.Cordon + 1) + " y " +
+                                 std::to_string(i + 1) + " de la cabecera nombran las dos «" +
+                                 std::string(TituloCordon) + "».",
+                             {}};
+            mapa.Cordon = i;
+            continue;
+        }
         if (const auto deSeccion = ColumnaSeccionDeCabecera(cabecera[i])) {
             auto& columna = mapa.DeSeccion[static_cast<std::size_t>(*deSeccion)];
             if (columna)
@@ -344,6 +357,9 @@ std::string InformeColumnas(const std::vector<std::string_view>& cabecera, const
                 columnas.push_back(Comillas(cabecera[i]) + " → " +
                                    DaColumnaSeccion(mapa, static_cast<ColumnaSeccion>(c)));
     }
+    if (mapa.Cordon)
+        columnas.push_back(Comillas(cabecera[*mapa.Cordon]) + " → " + std::string(TituloCordon) +
+                           " (" + std::string(DesignacionCordones) + ")");
     std::vector<std::string> defectos;
     for (const Campo c : ConDefecto(mapa)) {
         const DefinicionEntrada& d = Definir(c);
@@ -388,6 +404,20 @@ std::optional<Fallo> ComprobarEstricto(const std::vector<std::string_view>& cabe
     for (std::size_t i = 0; i < partes.size(); ++i)
         mensaje += (i == 0 ? ": " : "; ") + partes[i];
     return Fallo{mensaje + ".", {}};
+}
+
+bool EsColumnaCordon(std::string_view nombre) {
+    return ClaveCabecera(nombre) == ClaveCabecera(TituloCordon);
+}
+
+std::optional<std::size_t> LeerCordon(std::string_view texto) {
+    const std::optional<float> diametro = LeerNumero(texto);
+    if (!diametro)
+        return std::nullopt;
+    for (std::size_t i = 0; i < std::size(TablaCordones); ++i)
+        if (*diametro == static_cast<float>(TablaCordones[i].Diametro))
+            return i;
+    return std::nullopt;
 }
 
 std::optional<bool> LeerCasilla(std::string_view texto) {

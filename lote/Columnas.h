@@ -6,6 +6,7 @@
 #include "engine/Calculos.h"
 #include "engine/Entradas.h"
 #include "engine/Esperado.h"
+#include "engine/Respuestas.h"
 
 #include <array>
 #include <cstddef>
@@ -33,18 +34,32 @@ constexpr bool EsObligatoria(Campo c) {
     return EsColumna(c) && !Definir(c).DeVersion2;
 }
 
+// The answers added after the result fields: the band of eccentricities at Pmáx and the least
+// number of strands.
+struct ColumnaRespuesta {
+    std::string_view Titulo;
+    std::string TextosRespuestas::*Texto;
+};
+inline constexpr ColumnaRespuesta ColumnasRespuestas[] = {
+    {"e mín en Pmáx (m)", &TextosRespuestas::eMinPmax},
+    {"e máx en Pmáx (m)", &TextosRespuestas::eMaxPmax},
+    {"Cordones", &TextosRespuestas::Cordones},
+};
+
 // The columns added after the input's: the strength and the day as they end, the warning, the
-// eight result fields under the results form's captions, and the message of a refused row. The
-// day's heading is none of the day entry's names, so that an output read again as an input keeps
-// its own day column.
+// result fields under the results form's captions, the answers above, and the message of a
+// refused row. The day's heading is none of the day entry's names, so that an output read again
+// as an input keeps its own day column.
 inline constexpr auto ColumnasSalida = [] {
-    std::array<std::string_view, 4 + NumeroResultados> columnas{};
+    std::array<std::string_view, 4 + NumeroResultados + std::size(ColumnasRespuestas)> columnas{};
     std::size_t i = 0;
     columnas[i++] = "fck,j (MPa)";
     columnas[i++] = "Día j usado";
     columnas[i++] = "Advertencia";
     for (const DefinicionResultado& r : TablaResultados)
         columnas[i++] = r.Rotulo;
+    for (const ColumnaRespuesta& r : ColumnasRespuestas)
+        columnas[i++] = r.Titulo;
     columnas[i++] = "Mensaje";
     return columnas;
 }();
@@ -84,6 +99,13 @@ inline constexpr ColumnaGeometria ColumnasGeometria[] = {
 };
 inline constexpr std::size_t NumeroColumnasGeometria = std::size(ColumnasGeometria);
 
+// The strand column, which is no entry of the data form but the results form's list: "Cordón"
+// (also "Cordon", with a unit), its cells the diameter in mm, 13,0, 15,2 or 15,7.
+inline constexpr std::string_view TituloCordon = "Cordón";
+bool EsColumnaCordon(std::string_view nombre);
+// The strand of a cell, an index in TablaCordones; none for another text.
+std::optional<std::size_t> LeerCordon(std::string_view texto);
+
 // A name with ASCII letters in lower case, Latin accents and the tilde dropped and the blanks
 // around it removed, so that "  DÍA J para tesar" and "dia j para tesar" compare equal.
 std::string Plegar(std::string_view nombre);
@@ -105,6 +127,7 @@ struct Mapa {
     std::array<std::optional<std::size_t>, NumeroCampos> Columna;
     std::array<std::optional<std::size_t>, NumeroColumnasSeccion> DeSeccion;
     std::vector<std::size_t> Geometria; // the ColumnasGeometria the output adds, by index
+    std::optional<std::size_t> Cordon;  // the strand's column
     std::size_t Celdas = 0;             // cells in the header
 };
 

@@ -74,7 +74,7 @@ using TextosGeometriaFila = std::array<std::string, NumeroColumnasGeometria>;
 // The row's section and cover into `geometria` and, as the section window writes them into the
 // data form, into the geometry fields' texts, which then point into `geometria`. Refused: a cell
 // that cannot be read, a cover without a section, a field's own cell that gives another value.
-std::optional<Fallo> AplicarSeccion(const CeldasSeccion& celdas, TextosFila& t,
+std::optional<Fallo> AplicarSeccion(const CeldasAdicionales& celdas, TextosFila& t,
                                     TextosGeometriaFila& geometria) {
     const std::string seccion(Definir(ColumnaSeccion::Seccion).Nombre);
     const std::string recubrimiento(Definir(ColumnaSeccion::Recubrimiento).Nombre);
@@ -135,8 +135,8 @@ std::optional<Fallo> AplicarSeccion(const CeldasSeccion& celdas, TextosFila& t,
     return std::nullopt;
 }
 
-// The design from the form's texts.
-SalidaFila CalcularTextos(const TextosFila& t) {
+// The design from the form's texts, with the strand's answers for that strand.
+SalidaFila CalcularTextos(const TextosFila& t, std::size_t cordon) {
     const auto cemento = LeerCasilla(Texto(t, Campo::ChkCemento));
     if (!cemento) {
         const DefinicionEntrada& casilla = Definir(Campo::ChkCemento);
@@ -178,16 +178,21 @@ SalidaFila CalcularTextos(const TextosFila& t) {
                 Fallo{"En la columna «" + std::string(Definir(Campo::CmbTesado).Rotulo) +
                           "»: " + fallo.Mensaje,
                       std::string(Definir(Campo::CmbTesado).Control)};
-    } else
+    } else {
         salida.Resultado = e.Resultado->Textos;
+        if (const auto r = CalcularRespuestas(*e.Datos, e.Resultado->Resultado, cordon))
+            salida.Respuestas = *r;
+    }
     return salida;
 }
 
 } // namespace
 
-CeldasSeccion CeldasDeSeccion(const Mapa& mapa,
-                              const std::function<std::string_view(std::size_t)>& celda) {
-    CeldasSeccion celdas;
+CeldasAdicionales CeldasAdicionalesDe(const Mapa& mapa,
+                                      const std::function<std::string_view(std::size_t)>& celda) {
+    CeldasAdicionales celdas;
+    if (mapa.Cordon)
+        celdas.Cordon = celda(*mapa.Cordon);
     if (std::none_of(mapa.DeSeccion.begin(), mapa.DeSeccion.end(),
                      [](const auto& columna) { return columna.has_value(); }))
         return celdas;
@@ -204,16 +209,29 @@ CeldasSeccion CeldasDeSeccion(const Mapa& mapa,
     return celdas;
 }
 
-SalidaFila CalcularFila(const TextosFila& textos, const CeldasSeccion& seccion) {
-    if (!seccion.Seccion && !seccion.Recubrimiento)
-        return CalcularTextos(textos); // a file without the section's columns, as before them
+SalidaFila CalcularFila(const TextosFila& textos, const CeldasAdicionales& celdas) {
+    std::size_t cordon = CordonPorDefecto;
+    if (celdas.Cordon) {
+        const auto leido = LeerCordon(*celdas.Cordon);
+        if (!leido)
+            return {{},
+                    std::string(Texto(textos, Campo::TxtDia)),
+                    {},
+                    Fallo{"El valor de «" + std::string(TituloCordon) +
+                              "» ha de ser el diámetro de un cordón " +
+                              std::string(DesignacionCordones) + " en mm: 13,0, 15,2 o 15,7.",
+                          {}}};
+        cordon = *leido;
+    }
+    if (!celdas.Seccion && !celdas.Recubrimiento)
+        return CalcularTextos(textos, cordon); // without the section's columns, as before them
     TextosFila t = textos;
     TextosGeometriaFila geometria;
     SalidaFila salida;
-    if (std::optional<Fallo> fallo = AplicarSeccion(seccion, t, geometria))
+    if (std::optional<Fallo> fallo = AplicarSeccion(celdas, t, geometria))
         salida = {{}, std::string(t[static_cast<std::size_t>(Campo::TxtDia)]), {}, *fallo};
     else
-        salida = CalcularTextos(t);
+        salida = CalcularTextos(t, cordon);
     if (std::any_of(geometria.begin(), geometria.end(),
                     [](const std::string& texto) { return !texto.empty(); }))
         salida.Geometria.assign(std::make_move_iterator(geometria.begin()),

@@ -27,26 +27,30 @@ struct SalidaFila {
     // The section's texts, by ColumnasGeometria, once the row's section (and cover) were read,
     // e0 empty without a cover; none without a section (a row moves as cheaply as before).
     std::vector<std::string> Geometria = {};
+    TextosRespuestas Respuestas = {}; // with the results: the band at Pmáx and the strands
 
     std::string_view CeldaGeometria(std::size_t columna) const {
         return columna < Geometria.size() ? std::string_view(Geometria[columna]) : "";
     }
 };
 
-// A row's cells of the section's columns, each none when the file lacks the column, and the
-// fields the file has a column for (their cells in TextosFila, the others their defaults).
-struct CeldasSeccion {
-    std::optional<std::string_view> Seccion;
-    std::optional<std::string_view> Recubrimiento;
+// A row's cells of the columns that are no entry of the data form, each none when the file lacks
+// the column: the section's and the strand's; and the fields the file has a column for (their
+// cells in TextosFila, the others their defaults).
+struct CeldasAdicionales {
+    std::optional<std::string_view> Seccion = {};
+    std::optional<std::string_view> Recubrimiento = {};
+    std::optional<std::string_view> Cordon = {};
     Conjunto ConColumna = 0;
 };
 
-// The section's cells of a row whose cell i is celda(i), by the header's map.
-CeldasSeccion CeldasDeSeccion(const Mapa& mapa,
-                              const std::function<std::string_view(std::size_t)>& celda);
+// Those cells of a row whose cell i is celda(i), by the header's map.
+CeldasAdicionales CeldasAdicionalesDe(const Mapa& mapa,
+                                      const std::function<std::string_view(std::size_t)>& celda);
 
 // With a section, its texts take the place of the geometry fields' (as the section window writes
-// them into the data form); a field's own cell must then be empty or give the same value.
-SalidaFila CalcularFila(const TextosFila& textos, const CeldasSeccion& seccion = {});
+// them into the data form); a field's own cell must then be empty or give the same value. The
+// strand is the strand column's cell, or the results form's starting one without it.
+SalidaFila CalcularFila(const TextosFila& textos, const CeldasAdicionales& celdas = {});
 
 } // namespace pretensado::lote

@@ -48,8 +48,9 @@ SalidaFila CalcularLeida(const Bloque& b, const FilaLeida& f, const Mapa& mapa,
     for (std::size_t c = 0; c < NumeroCampos; ++c)
         textos[c] =
             mapa.Columna[c] ? b.Celda(f.PrimeraCelda + *mapa.Columna[c]) : Campos[c].Defecto;
-    return CalcularFila(
-        textos, CeldasDeSeccion(mapa, [&](std::size_t i) { return b.Celda(f.PrimeraCelda + i); }));
+    return CalcularFila(textos, CeldasAdicionalesDe(mapa, [&](std::size_t i) {
+                            return b.Celda(f.PrimeraCelda + i);
+                        }));
 }
 
 // The output's header line: the input's names, the section's columns and the added columns.
@@ -204,6 +205,8 @@ void CalcularBloque(Bloque& b, const Mapa& mapa, char separador, std::string_vie
             anadidas[n++] = texto;
         for (const DefinicionResultado& r : TablaResultados)
             anadidas[n++] = &(resultado.*r.Texto);
+        for (const ColumnaRespuesta& r : ColumnasRespuestas)
+            anadidas[n++] = &(s.Respuestas.*r.Texto);
         anadidas[n++] = s.Resultado ? &sinMensaje : &s.Resultado.error().Mensaje;
         for (const std::string* texto : anadidas) {
             b.Salida += separador;

@@ -92,6 +92,7 @@ void CalculoPretensado::Calcular() {
     escala_ = *escala;
     dibujado_ = datos_;
     resultados.EscribirResultados(calculo->Textos);
+    resultados.EscribirRespuestas(datos_, resultado_);
     emit CalculoCompleto(calculo->Textos);
 }
 
@@ -118,8 +119,9 @@ void CalculoPretensado::MostrarLectura(double x, double) {
     if (!dibujado_)
         return;
     const std::string e0 = frmDatos_->TextoE0().toStdString();
-    Resultados().EscribirLectura(LeerCursor(x, escala_, e0));
+    Resultados().EscribirLectura(LeerCursor(x, escala_, e0, &*dibujado_));
     Resultados().Grafico().PonerMarcador(PuntoMarcador(x, escala_, e0));
+    Resultados().Grafico().PonerBanda(PuntosBanda(x, escala_, *dibujado_));
 }
 
 void CalculoPretensado::Reajustar() {

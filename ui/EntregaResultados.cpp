@@ -78,6 +78,7 @@ std::optional<DatosInforme> EntregaResultados::Informe() const {
     d.Proyecto = documento_.Proyecto();
     d.Seccion = documento_.Seccion();
     d.Fecha = QDateTime::currentDateTime();
+    d.Cordon = calculo_.Resultados().Cordon();
     return d;
 }
 

@@ -8,6 +8,7 @@
 #include "diagram/Twips.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,9 +26,13 @@ constexpr Control RotuloDe(const char* nombre, CampoResultado r, double left, do
     return {Clase::Rotulo, nombre, "FraPretensado", Definir(r).Rotulo.data(),
             left,          top,    ancho,           AltoRotulo};
 }
-constexpr Control CampoDe(CampoResultado r, double left, double top) {
-    return {Clase::Texto, Definir(r).Control.data(), "FraPretensado", "", left, top, 855,
-            AltoCampo};
+constexpr Control CampoDe(CampoResultado r, double left, double top,
+                          const char* marco = "FraPretensado") {
+    return {Clase::Texto, Definir(r).Control.data(), marco, "", left, top, 855, AltoCampo};
+}
+constexpr Control RotuloDe14(const char* nombre, CampoResultado r, double top) {
+    return {Clase::Rotulo, nombre, "FraVertice14", Definir(r).Rotulo.data(), 240,
+            top,           735,    AltoRotulo};
 }
 
 using enum CampoResultado;
@@ -57,6 +62,25 @@ constexpr Control Controles[] = {
     {Clase::Rotulo, "Label3", nullptr, RotuloEjeFuerzas.data(), 8040, 4680, 735, AltoRotulo},
     {Clase::Lectura, "LblP", nullptr, "P:", 3960, 4680, 1215, AltoRotulo},
     {Clase::Lectura, "LblPxe", nullptr, "P·e:", 3960, 4920, 1215, AltoRotulo},
+    {Clase::Lectura, "LblBanda", nullptr, "e:", 3960, 5160, 1935, AltoRotulo},
+    // Under the read-out, moving with the drawing area's bottom, the vertex 1-4 with its mark,
+    // laid out as the vertices of the frame on the left, and the tendon's strands.
+    {Clase::Marco, "FraVertice14", nullptr, "Vértice 1_4", 3840, 5520, 2055, 1605},
+    RotuloDe14("LblP14", P14, 270),
+    CampoDe(P14, 1080, 240, "FraVertice14"),
+    RotuloDe14("LblE14", e14, 870),
+    CampoDe(e14, 1080, 840, "FraVertice14"),
+    {Clase::RotuloIzquierda, "LblMarca14", "FraVertice14", "", 120, 1200, 1815, AltoRotulo},
+    {Clase::Marco, "FraCordones", nullptr, "Cordones (P sin pérdidas)", 6000, 5520, 2820, 1725},
+    {Clase::Rotulo, "LblCordon", "FraCordones", DesignacionCordones.data(), 120, 270, 1080,
+     AltoRotulo},
+    {Clase::Eleccion, "CmbCordon", "FraCordones", "", 1260, 225, 1440, 315},
+    {Clase::Rotulo, "LblCordones", "FraCordones", "Cordones", 120, 630, 1080, AltoRotulo},
+    {Clase::Texto, "TxtCordones", "FraCordones", "", 1260, 600, 1440, AltoCampo},
+    {Clase::Rotulo, "LblTensionPmin", "FraCordones", "σ Pmín (MPa)", 120, 990, 1080, AltoRotulo},
+    {Clase::Texto, "TxtTensionPmin", "FraCordones", "", 1260, 960, 1440, AltoCampo},
+    {Clase::Rotulo, "LblTensionPmax", "FraCordones", "σ Pmáx (MPa)", 120, 1350, 1080, AltoRotulo},
+    {Clase::Texto, "TxtTensionPmax", "FraCordones", "", 1260, 1320, 1440, AltoCampo},
 
     {Clase::RotuloIzquierda, "Label5", nullptr, Leyenda[0].Texto.data(), 1080, 4320, 2655,
      AltoRotulo},
@@ -78,6 +102,8 @@ constexpr Trazo Trazos[] = {
     {"Line6", "FraPretensado", {480, 2280}, {1200, 2400}, ColorRecta2},
     {"Line7", "FraPretensado", {240, 3240}, {960, 3360}, ColorRecta2},
     {"Line8", "FraPretensado", {600, 3480}, {960, 3120}, ColorRecta3},
+    {"Line9", "FraVertice14", {480, 840}, {840, 480}, ColorRecta1},
+    {"Line10", "FraVertice14", {480, 600}, {1200, 720}, ColorRecta4},
     {"Line1", nullptr, {240, 4440}, {960, 4440}, Leyenda[0].ColorLinea},
     {"Line2", nullptr, {240, 4800}, {960, 4800}, Leyenda[1].ColorLinea},
     {"Line3", nullptr, {240, 5160}, {960, 5160}, Leyenda[2].ColorLinea},
@@ -98,6 +124,18 @@ FrmResultados::FrmResultados(QWidget* parent)
     picGrafico_ = &Hijo<PicGrafico>(interior, "PicGrafico");
     lblP_ = &Hijo<QLabel>(interior, "LblP");
     lblPxe_ = &Hijo<QLabel>(interior, "LblPxe");
+    lblBanda_ = &Hijo<QLabel>(interior, "LblBanda");
+    cmbCordon_ = &Hijo<QComboBox>(interior, "CmbCordon");
+    for (const pretensado::Cordon& c : TablaCordones)
+        cmbCordon_->addItem(Texto(std::string(c.Nombre)));
+    cmbCordon_->setCurrentIndex(static_cast<int>(CordonPorDefecto));
+    cmbCordon_->setToolTip(QStringLiteral("Cordón de siete alambres %1 (fpk %2 MPa), cada uno "
+                                          "a lo sumo a σpm0 = min(0,75·fpk; 0,85·fp0,1k) = %3 MPa "
+                                          "(EN 1992-1-1, 5.10.3)")
+                               .arg(Texto(std::string(DesignacionCordones)))
+                               .arg(Texto(TextoPantalla(fpk)))
+                               .arg(Texto(TextoPantalla(TensionLimite))));
+    connect(cmbCordon_, &QComboBox::currentIndexChanged, this, [this] { MostrarRespuestas(); });
     auto& cmdSalir = Hijo<QPushButton>(interior, "CmdSalir");
     auto& cmdVolver = Hijo<QPushButton>(interior, "CmdVolver");
     interior.FijarEsquina({&cmdSalir, &cmdVolver});
@@ -113,21 +151,38 @@ FrmResultados::FrmResultados(QWidget* parent)
     addAction(escape);
     connect(escape, &QAction::triggered, this, &FrmResultados::Volver);
 
-    FijarOrdenTabulacion(interior,
-                         {"TxtPmin", "TxtPmax", "CmdSalir", "CmdVolver", "PicGrafico",
-                          "TxtDiferencia", "TxtDifPorc", "TxtP12", "Txte12", "Txte23", "TxtP23"});
+    FijarOrdenTabulacion(interior, {"TxtPmin", "TxtPmax", "CmdSalir", "CmdVolver", "PicGrafico",
+                                    "TxtDiferencia", "TxtDifPorc", "TxtP12", "Txte12", "Txte23",
+                                    "TxtP23", "TxtP14", "Txte14", "CmbCordon", "TxtCordones",
+                                    "TxtTensionPmin", "TxtTensionPmax"});
     interior.GuardarFoco(Hijo<QLineEdit>(interior, "TxtPmin"));
 }
 
 namespace {
 
+// The frames under the read-out, which move with the drawing area's bottom.
+bool BajoElGrafico(const Control& c) {
+    return std::string_view(c.nombre) == "FraVertice14" ||
+           std::string_view(c.nombre) == "FraCordones";
+}
+
 // The lowest edge of the frame and the legend, which stay where they are designed.
 double FondoFijo() {
     double fondo = 0;
     for (const Control& c : Controles)
-        if (c.clase == Clase::Marco || c.clase == Clase::RotuloIzquierda)
+        if (!c.contenedor && !BajoElGrafico(c) &&
+            (c.clase == Clase::Marco || c.clase == Clase::RotuloIzquierda))
             fondo = std::max(fondo, c.top + c.alto);
     return fondo;
+}
+
+// The inner width that the frames under the read-out need whole, with the margin on their right.
+double DerechaFija() {
+    double derecha = 0;
+    for (const Control& c : Controles)
+        if (BajoElGrafico(c))
+            derecha = std::max(derecha, c.left + c.ancho);
+    return derecha + 60;
 }
 
 const Control& ControlGrafico() {
@@ -147,7 +202,9 @@ QSize FrmResultados::TamanoMenor() const {
     const QSize pic = TamanoDeTwips(g.ancho, g.alto);
     const QSize menor = TamanoDeTwips(AnchoMenorGrafico, AltoMenorGrafico);
     const int bajoFijo = TamanoDeTwips(0, FondoFijo()).height() + marco.height();
-    return QSize(disenado.width() - (pic.width() - menor.width()),
+    // Narrower, the drawing area never leaves the frames under it cut off.
+    const int anchoFijo = TamanoDeTwips(DerechaFija(), 0).width() + marco.width();
+    return QSize(std::max(disenado.width() - (pic.width() - menor.width()), anchoFijo),
                  std::max(disenado.height() - (pic.height() - menor.height()), bajoFijo))
         .boundedTo(disenado);
 }
@@ -167,7 +224,7 @@ void FrmResultados::Crecer() {
         const QRect lugar = RectDeTwips(c.left, c.top, c.ancho, c.alto);
         if (nombre == "PicGrafico")
             control.setGeometry(lugar.adjusted(0, 0, mas.width(), mas.height()));
-        else if (nombre == "LblP" || nombre == "LblPxe")
+        else if (c.clase == Clase::Lectura || BajoElGrafico(c))
             control.move(lugar.topLeft() + QPoint(0, mas.height()));
         else if (nombre == "Label3") // under the area's right end
             control.move(lugar.topLeft() + QPoint(mas.width(), mas.height()));
@@ -179,9 +236,53 @@ void FrmResultados::EscribirResultados(const TextosResultado& t) {
         Hijo<QLineEdit>(Interior(), r.Control.data()).setText(Texto(t.*r.Texto));
 }
 
+void FrmResultados::EscribirRespuestas(const DatosDiseno& d, const ResultadoDiseno& r) {
+    respuestasDe_.emplace(d, r);
+    MostrarRespuestas();
+}
+
+void FrmResultados::MostrarRespuestas() {
+    respuestas_ = TextosRespuestas{};
+    if (respuestasDe_) {
+        const Esperado<TextosRespuestas> t =
+            CalcularRespuestas(respuestasDe_->first, respuestasDe_->second, Cordon());
+        if (t)
+            respuestas_ = *t;
+        respuestas_.Cordon = Cordon();
+    }
+    const TextosRespuestas& t = respuestas_;
+    const MarcaVertice14 marca = Marcar(t.Vertice);
+    auto& lblMarca = Hijo<QLabel>(Interior(), "LblMarca14");
+    lblMarca.setText(respuestasDe_ ? Texto(std::string(marca.Marca)) : QString());
+    const QString explicacion = respuestasDe_ ? Texto(std::string(marca.Explicacion)) : QString();
+    for (const char* nombre : {"LblMarca14", "TxtP14", "Txte14"})
+        Hijo<QWidget>(Interior(), nombre).setToolTip(explicacion);
+    Hijo<QLineEdit>(Interior(), "TxtCordones").setText(Texto(t.Cordones));
+    Hijo<QLineEdit>(Interior(), "TxtTensionPmin").setText(Texto(t.TensionPmin));
+    Hijo<QLineEdit>(Interior(), "TxtTensionPmax").setText(Texto(t.TensionPmax));
+    Hijo<QWidget>(Interior(), "TxtCordones")
+        .setToolTip(respuestasDe_ && !t.Cordones.empty()
+                        ? QStringLiteral("El menor número de cordones para %1, con la fuerza "
+                                         "que toman las cuatro rectas: sin pérdidas")
+                              .arg(t.EnVertice14 ? QStringLiteral("P1_4, con el tendón en e1_4")
+                                                 : QStringLiteral("Pmín, en e0"))
+                        : QString());
+    Hijo<QWidget>(Interior(), "TxtTensionPmax")
+        .setToolTip(t.PmaxLimitada ? QStringLiteral("Estos cordones, a la tensión límite, no "
+                                                    "llegan a Pmáx")
+                                   : QString());
+}
+
+std::size_t FrmResultados::Cordon() const {
+    const int i = cmbCordon_->currentIndex();
+    return i < 0 ? CordonPorDefecto : static_cast<std::size_t>(i);
+}
+
 void FrmResultados::Vaciar() {
     for (const DefinicionResultado& r : TablaResultados)
         Hijo<QLineEdit>(Interior(), r.Control.data()).clear();
+    respuestasDe_.reset();
+    MostrarRespuestas();
     picGrafico_->Cls();
     // The captions as designed.
     for (const Control& c : Controles)
@@ -193,6 +294,7 @@ void FrmResultados::Vaciar() {
 void FrmResultados::EscribirLectura(const LecturaCursor& lectura) {
     lblP_->setText(Texto(lectura.TextoP));
     lblPxe_->setText(Texto(lectura.TextoPxe));
+    lblBanda_->setText(Texto(lectura.TextoBanda));
 }
 
 } // namespace pretensado

@@ -1,14 +1,19 @@
-// The results form: the force range and the two vertices, the diagram with its read-out and
-// legend, and the buttons Back and Exit.
+// The results form: the force range and the vertices, the diagram with its read-out and legend,
+// the tendon's strands, and the buttons Back and Exit.
 #pragma once
 
 #include "FormularioHijo.h"
 #include "TablaControles.h"
 #include "diagram/Diagrama.h"
 #include "engine/Calculos.h"
+#include "engine/Respuestas.h"
 
+#include <cstddef>
+#include <optional>
 #include <span>
+#include <utility>
 
+class QComboBox;
 class QLabel;
 
 namespace pretensado {
@@ -22,7 +27,7 @@ public:
 
     // The outer size that every calculation gives the form, title bar and frame included.
     static constexpr double AnchoDisenado = 10000;
-    static constexpr double AltoDisenado = 6225;
+    static constexpr double AltoDisenado = 8330;
 
     // The drawing area's smallest size, at which its captions and read-out still read well.
     static constexpr double AnchoMenorGrafico = 3000;
@@ -38,6 +43,12 @@ public:
     PicGrafico& Grafico() { return *picGrafico_; }
     void EscribirResultados(const TextosResultado& textos);
     void EscribirLectura(const LecturaCursor& lectura);
+    // The least force, the bands and the strands of a complete calculation, kept for the strand
+    // chosen now and whenever the choice changes.
+    void EscribirRespuestas(const DatosDiseno& d, const ResultadoDiseno& r);
+    const TextosRespuestas& Respuestas() const { return respuestas_; }
+    // The strand chosen, an index in TablaCordones.
+    std::size_t Cordon() const;
     // Empty result fields, a clear drawing area and the read-out's bare captions: nothing left
     // from the last calculation.
     void Vaciar();
@@ -54,9 +65,15 @@ private:
     // The outer size's change from the designed one that the controls follow.
     QSize Cambio() const;
 
+    void MostrarRespuestas();
+
     PicGrafico* picGrafico_ = nullptr;
     QLabel* lblP_ = nullptr;
     QLabel* lblPxe_ = nullptr;
+    QLabel* lblBanda_ = nullptr;
+    QComboBox* cmbCordon_ = nullptr;
+    std::optional<std::pair<DatosDiseno, ResultadoDiseno>> respuestasDe_;
+    TextosRespuestas respuestas_;
 };
 
 } // namespace pretensado

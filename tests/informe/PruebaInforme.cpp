@@ -376,7 +376,12 @@ private slots:
               "kN, el 18,25 % de Pmáx.",
               // The diagram's marks.
               "Pmín = 2222,14", "Pmáx = 2718,21", "1_2: 5987,39 kN; e = 0,336 m",
-              "2_3: 12761,16 kN; e = 0,052 m"})
+              "2_3: 12761,16 kN; e = 0,052 m",
+              // Beside the diagram: the least force, the bands and the strands.
+              "P1_4: 1846,97 KN", "e1_4: 0,642 m (e1_4 > e0)", "e en Pmín: 0,5 … 0,5 m",
+              "e en Pmáx: 0,372 … 0,5 m",
+              "Cordones Y1860S7 15,2 mm: 12 (para Pmín, en e0; P sin pérdidas)",
+              "σ en Pmín: 1322,7 MPa", "σ en Pmáx: 1391,28 (límite) MPa"})
             QVERIFY2(corrido.contains(QString::fromUtf8(t)), t);
     }
 

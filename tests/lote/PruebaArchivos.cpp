@@ -11,27 +11,32 @@ using namespace pretensado::lote;
 
 namespace {
 
+// The vertex 1-4, the band at Pmáx and the strands come after the first eight results.
 const std::string Columnas = ";fck,j (MPa);Día j usado;Advertencia;Pmáx (KN);Pmín (KN);Incr. (KN);"
-                             "Incr. (%);P1_2 (KN);e1_2 (m);P2_3 (KN);e2_3 (m);Mensaje";
+                             "Incr. (%);P1_2 (KN);e1_2 (m);P2_3 (KN);e2_3 (m);P1_4 (KN);e1_4 (m);"
+                             "e mín en Pmáx (m);e máx en Pmáx (m);Cordones;Mensaje";
 // The columns added to a design with the form's starting texts.
-const std::string Calculada =
-    ";30,48;8;;2718,21;2222,14;496,07;18,25;5987,39;0,336;12761,16;0,052;";
+const std::string Calculada = ";30,48;8;;2718,21;2222,14;496,07;18,25;5987,39;0,336;12761,16;0,052;"
+                              "1846,97;0,642;0,372;0,5;12;";
+// With e0 0,8: no range, the strands for P1_4.
+const std::string NoCorta =
+    ";30,48;8;;No corta;;;;5987,39;0,336;12761,16;0,052;1846,97;0,642;;;10;";
 
 std::string Rechazada(const std::string& mensaje) {
-    return std::string(12, ';') + mensaje;
+    return std::string(17, ';') + mensaje;
 }
 
 // A row refused with the day of the form's starting texts.
 std::string RechazadaDia8(const std::string& mensaje) {
-    return ";;8" + std::string(10, ';') + mensaje;
+    return ";;8" + std::string(15, ';') + mensaje;
 }
 
 // The columns a section adds, and its texts for a rectangle 0,6 × 1,2 with the design that has
 // e0 = 0,5 (the form's, or from a cover of 0,1) calculated.
 const std::string Geometria = ";A (m²);vsup (m);vinf (m);csup (m);cinf (m);Inerc. (m⁴)";
 const std::string Rectangulo = ";0.72;0.6;0.6;0.2;0.2;0.0864";
-const std::string CalculadaRectangulo =
-    ";30,48;8;;2727,27;2216,37;510,91;18,73;5985,16;0,337;12769,51;0,052;";
+const std::string CalculadaRectangulo = ";30,48;8;;2727,27;2216,37;510,91;18,73;5985,16;0,337;"
+                                        "12769,51;0,052;1833,19;0,646;0,369;0,5;12;";
 
 struct CasoArchivo {
     const char* nombre;
@@ -66,10 +71,9 @@ const CasoArchivo Casos[] = {
     {"columnas_que_faltan", "Nota\nA\n", TodasCalculadas,
      "Nota" + Columnas + "\nA" + Calculada + "\n"},
     {"columnas_de_mas", "Pieza;e0;Nota\nP1;0.8;x\n", TodasCalculadas,
-     "Pieza;e0;Nota" + Columnas +
-         "\nP1;0.8;x;30,48;8;;No corta;;;;5987,39;0,336;12761,16;0,052;\n"},
+     "Pieza;e0;Nota" + Columnas + "\nP1;0.8;x" + NoCorta + "\n"},
     {"titulo_con_unidad", "Pieza;e0 (m)\nP1;0,8\n", TodasCalculadas,
-     "Pieza;e0 (m)" + Columnas + "\nP1;0,8;30,48;8;;No corta;;;;5987,39;0,336;12761,16;0,052;\n"},
+     "Pieza;e0 (m)" + Columnas + "\nP1;0,8" + NoCorta + "\n"},
     {"rotulos_en_la_cabecera", "M1 (KN·m);DÍA J PARA TESAR\n900;8\n", TodasCalculadas,
      "M1 (KN·m);DÍA J PARA TESAR" + Columnas + "\n900;8" + Calculada + "\n"},
     {"fila_con_pocas_celdas", "Nota;TxtM1\nA\nB;900\n", AlgunaRechazada,
@@ -107,13 +111,17 @@ const CasoArchivo Casos[] = {
     {"separador_coma", "Nota,\"Mk,frec (KN·m)\"\nA,1750\n", TodasCalculadas,
      "Nota,\"Mk,frec (KN·m)\",\"fck,j (MPa)\",Día j usado,Advertencia,Pmáx (KN),Pmín (KN),Incr. "
      "(KN),"
-     "Incr. (%),P1_2 (KN),e1_2 (m),P2_3 (KN),e2_3 (m),Mensaje\nA,1750,\"30,48\",8,,\"2718,21\","
-     "\"2222,14\",\"496,07\",\"18,25\",\"5987,39\",\"0,336\",\"12761,16\",\"0,052\",\n"},
+     "Incr. (%),P1_2 (KN),e1_2 (m),P2_3 (KN),e2_3 (m),P1_4 (KN),e1_4 (m),e mín en Pmáx (m),e máx "
+     "en Pmáx (m),Cordones,Mensaje\nA,1750,\"30,48\",8,,\"2718,21\","
+     "\"2222,14\",\"496,07\",\"18,25\",\"5987,39\",\"0,336\",\"12761,16\",\"0,052\",\"1846,97\","
+     "\"0,642\",\"0,372\",\"0,5\",12,\n"},
     {"separador_tabulador", "Mk,frec (KN·m)\tNota\n1750\t\"a\tb\"\n", TodasCalculadas,
      "Mk,frec (KN·m)\tNota\tfck,j (MPa)\tDía j usado\tAdvertencia\tPmáx (KN)\tPmín (KN)\tIncr. "
      "(KN)\t"
-     "Incr. (%)\tP1_2 (KN)\te1_2 (m)\tP2_3 (KN)\te2_3 (m)\tMensaje\n1750\t\"a\tb\"\t30,48\t8\t\t"
-     "2718,21\t2222,14\t496,07\t18,25\t5987,39\t0,336\t12761,16\t0,052\t\n"},
+     "Incr. (%)\tP1_2 (KN)\te1_2 (m)\tP2_3 (KN)\te2_3 (m)\tP1_4 (KN)\te1_4 (m)\te mín en Pmáx "
+     "(m)\te máx en Pmáx (m)\tCordones\tMensaje\n1750\t\"a\tb\"\t30,48\t8\t\t"
+     "2718,21\t2222,14\t496,07\t18,25\t5987,39\t0,336\t12761,16\t0,052\t1846,97\t0,642\t0,372\t"
+     "0,5\t12\t\n"},
     {"seccion_con_recubrimiento",
      "Pieza;Sección;Recubrimiento\nA;0 0 / 0,6 0 / 0,6 1,2 / 0 1,2;0,1\n", TodasCalculadas,
      "Pieza;Sección;Recubrimiento" + Geometria + ";e0 (m)" + Columnas +
@@ -146,13 +154,25 @@ const CasoArchivo Casos[] = {
          "\n"},
     {"recubrimiento_sin_columna_de_seccion", "Pieza;Recubrimiento\nA;0,1\n", EntradaIlegible, "",
      "La columna «Recubrimiento» (la 2 de la cabecera) da e0 desde la sección"},
+    // The strand by its diameter, with comma or point: 2222,14 kN over 139,128 and 208,692 kN.
+    {"cordon_por_diametro", "Cordón;TxtM1\n13,0;900\n15.7;900\n", TodasCalculadas,
+     "Cordón;TxtM1" + Columnas + "\n13,0;900" + Calculada.substr(0, Calculada.size() - 3) +
+         "16;\n15.7;900" + Calculada.substr(0, Calculada.size() - 3) + "11;\n"},
+    {"cordon_sin_tilde_con_unidad", "Cordon (mm)\n15,2\n", TodasCalculadas,
+     "Cordon (mm)" + Columnas + "\n15,2" + Calculada + "\n"},
+    {"cordon_que_no_es_de_la_lista", "Cordón\n12,7\n", AlgunaRechazada,
+     "Cordón" + Columnas + "\n12,7;;8" + std::string(15, ';') +
+         "El valor de «Cordón» ha de ser el diámetro de un cordón Y1860S7 en mm: 13,0, 15,2 o "
+         "15,7.\n"},
+    {"cordon_repetido", "Cordón;cordon\n13;13\n", EntradaIlegible, "",
+     "Las columnas 1 y 2 de la cabecera nombran las dos «Cordón»"},
     {"campo_repetido", "TxtM1;m1 (kn·m)\n1;2\n", EntradaIlegible, "",
      "Las columnas 1 y 2 de la cabecera nombran las dos «M1 (KN·m)»"},
     {"casilla_y_campo_que_no_es_numero", "ChkCemento;Txtvsup\nquizá;0.6\nno;\n", AlgunaRechazada,
      "ChkCemento;Txtvsup" + Columnas +
-         "\nquizá;0.6;;8;;;;;;;;;;El valor de «Cemento de "
+         "\nquizá;0.6;;8;;;;;;;;;;;;;;;El valor de «Cemento de "
          "endurecimiento rápido» ha de ser sí o no (también 1 o 0, verdadero o falso, true o "
-         "false).\nno;;26,67;8;;;;;;;;;;El valor de «vsup» no es un número.\n"},
+         "false).\nno;;26,67;8;;;;;;;;;;;;;;;El valor de «vsup» no es un número.\n"},
 };
 
 class ArchivoRaroPrueba : public testing::TestWithParam<CasoArchivo> {};
@@ -199,6 +219,7 @@ TEST(SalidaLeidaDeNuevo, SusColumnasSeCopianSinUsar) {
     EXPECT_EQ(informe.substr(informe.find("Copiadas")),
               "Copiadas sin usar: «fck,j (MPa)»; «Día j usado»; «Advertencia»; «Pmáx (KN)»; «Pmín "
               "(KN)»; «Incr. (KN)»; «Incr. (%)»; «P1_2 (KN)»; «e1_2 (m)»; «P2_3 (KN)»; «e2_3 (m)»; "
+              "«P1_4 (KN)»; «e1_4 (m)»; «e mín en Pmáx (m)»; «e máx en Pmáx (m)»; «Cordones»; "
               "«Mensaje».\n");
     // The same added cells after the first run's.
     const std::string filaPrimera = primera.substr(primera.find('\n') + 1);

@@ -313,7 +313,7 @@ SalidaFila ConSeccion(std::optional<Campo> campo, std::string_view celda) {
     TextosFila textos;
     for (std::size_t i = 0; i < NumeroCampos; ++i)
         textos[i] = Campos[i].Defecto;
-    CeldasSeccion seccion{"rectángulo 0,6 1,2", "0,1"};
+    CeldasAdicionales seccion{"rectángulo 0,6 1,2", "0,1"};
     if (campo) {
         textos[static_cast<std::size_t>(*campo)] = celda;
         seccion.ConColumna = Bit(*campo);

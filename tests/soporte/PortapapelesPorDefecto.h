@@ -25,6 +25,13 @@ inline constexpr char PortapapelesPorDefecto[] = "M1\t900\tKN·m\n"
                                                  "P1_2\t5987,39\tKN\n"
                                                  "e1_2\t0,336\tm\n"
                                                  "P2_3\t12761,16\tKN\n"
-                                                 "e2_3\t0,052\tm\n";
+                                                 "e2_3\t0,052\tm\n"
+                                                 "P1_4\t1846,97\tKN\n"
+                                                 "e1_4\t0,642\tm\n"
+                                                 "e en Pmín\t0,5 … 0,5\tm\n"
+                                                 "e en Pmáx\t0,372 … 0,5\tm\n"
+                                                 "Cordones Y1860S7 15,2 mm\t12\t\n"
+                                                 "σ en Pmín\t1322,7\tMPa\n"
+                                                 "σ en Pmáx\t1391,28 (límite)\tMPa\n";
 
 } // namespace pretensado::prueba

@@ -1,6 +1,7 @@
 // Takes the README's pictures of the two forms from the program as built: run it on a real
 // display (for example under Xvfb with the xcb platform) with the two output files.
 #include "diagram/PicGrafico.h"
+#include "diagram/Twips.h"
 #include "ui/CalculoPretensado.h"
 #include "ui/FrmDatos.h"
 #include "ui/FrmPadre.h"
@@ -38,9 +39,13 @@ int main(int argc, char* argv[]) {
     datos.findChild<QPushButton*>("CmdCalcular")->click();
     pretensado::FrmResultados& resultados = padre.Calculo().Resultados();
     pretensado::PicGrafico& grafico = resultados.Grafico();
-    // A read-out as the user sees it, with the cursor where the marker sits on the eccentricity
-    // line inside the diagram.
-    const QPoint cursor(grafico.width() / 6, grafico.height() / 2);
+    // A read-out as the user sees it, with the cursor at 2500 kN, inside the range at e0, where
+    // the band of eccentricities shows its two ends.
+    const pretensado::EscalaGrafico& escala = padre.Calculo().Escala();
+    const QPoint cursor =
+        grafico.contentsRect().topLeft() +
+        QPoint(pretensado::PixelesDeTwips(escala.EscalaX * (2500 + escala.MargenX)),
+               grafico.height() / 2);
     QTest::mouseMove(&grafico, cursor - QPoint(20, 0));
     QTest::mouseMove(&grafico, cursor);
     QTest::qWait(300);

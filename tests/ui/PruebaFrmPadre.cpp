@@ -150,8 +150,8 @@ void PruebaFrmPadre::resultadosCentradosEnCadaCalculo() {
     const auto comprobar = [&] {
         const QRectF r = EnTwips(resultados.geometry());
         COMPARAR_TWIPS(r.width(), 10000 * K());
-        COMPARAR_TWIPS(r.height(), 6225 * K());
-        COMPARAR_TWIPS(r.top(), (10920 - 6225 * K()) / 2);
+        COMPARAR_TWIPS(r.height(), 8330 * K());
+        COMPARAR_TWIPS(r.top(), (10920 - 8330 * K()) / 2);
         COMPARAR_TWIPS(r.left(), (15160 - 10000 * K()) / 2);
     };
     comprobar();

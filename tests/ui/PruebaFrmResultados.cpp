@@ -5,9 +5,12 @@
 #include "ui/Ventanas.h"
 #include "ui/controles/Linea.h"
 
+#include "ui/EntregaResultados.h"
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 using namespace pretensado;
@@ -32,6 +35,7 @@ private slots:
     void ordenDeTabulacion();
     void esquina_data();
     void esquina();
+    void verticeYCordones();
 
 private:
     FrmResultados& Formulario() { return programa->Resultados(); }
@@ -60,6 +64,19 @@ void PruebaFrmResultados::lugares_data() {
                             << "" << QRectF(3960, 4920, 1215, 255);
     QTest::newRow("Label8") << "Label8"
                             << "" << QRectF(1080, 5400, 2655, 255);
+    // Under the read-out: the band's caption, the vertex 1-4 and the strands.
+    QTest::newRow("LblBanda") << "LblBanda"
+                              << "" << QRectF(3960, 5160, 1935, 255);
+    QTest::newRow("FraVertice14") << "FraVertice14"
+                                  << "" << QRectF(3840, 5520, 2055, 1605);
+    QTest::newRow("Txte14") << "Txte14"
+                            << "FraVertice14" << QRectF(1080, 840, 855, 285);
+    QTest::newRow("FraCordones") << "FraCordones"
+                                 << "" << QRectF(6000, 5520, 2820, 1725);
+    QTest::newRow("CmbCordon") << "CmbCordon"
+                               << "FraCordones" << QRectF(1260, 225, 1440, 315);
+    QTest::newRow("TxtTensionPmax") << "TxtTensionPmax"
+                                    << "FraCordones" << QRectF(1260, 1320, 1440, 285);
 }
 
 void PruebaFrmResultados::lugares() {
@@ -99,6 +116,18 @@ void PruebaFrmResultados::rotulos_data() {
                              << "P2_3 (KN)" << true;
     QTest::newRow("Label11") << "Label11"
                              << "e2_3 (m)" << true;
+    QTest::newRow("LblP14") << "LblP14"
+                            << "P1_4 (KN)" << true;
+    QTest::newRow("LblE14") << "LblE14"
+                            << "e1_4 (m)" << true;
+    QTest::newRow("LblCordon") << "LblCordon"
+                               << "Y1860S7" << true;
+    QTest::newRow("LblCordones") << "LblCordones"
+                                 << "Cordones" << true;
+    QTest::newRow("LblTensionPmin") << "LblTensionPmin"
+                                    << "σ Pmín (MPa)" << true;
+    QTest::newRow("LblTensionPmax") << "LblTensionPmax"
+                                    << "σ Pmáx (MPa)" << true;
     QTest::newRow("Label4, en dos líneas") << "Label4"
                                            << "P·e (KN·m)" << true;
     QTest::newRow("Label3") << "Label3"
@@ -154,6 +183,10 @@ void PruebaFrmResultados::trazos_data() {
                            << magenta;
     QTest::newRow("Line8") << "Line8"
                            << "FraPretensado" << QPointF(600, 3480) << QPointF(960, 3120) << rojo;
+    QTest::newRow("Line9") << "Line9"
+                           << "FraVertice14" << QPointF(480, 840) << QPointF(840, 480) << azul;
+    QTest::newRow("Line10") << "Line10"
+                            << "FraVertice14" << QPointF(480, 600) << QPointF(1200, 720) << verde;
 }
 
 void PruebaFrmResultados::trazos() {
@@ -197,9 +230,11 @@ void PruebaFrmResultados::focoInicial() {
 
 void PruebaFrmResultados::ordenDeTabulacion() {
     QVERIFY(QTest::qWaitForWindowActive(programa->padre.get()));
-    const QStringList esperado = {"TxtPmax",       "CmdSalir",   "CmdVolver", "PicGrafico",
-                                  "TxtDiferencia", "TxtDifPorc", "TxtP12",    "Txte12",
-                                  "Txte23",        "TxtP23",     "TxtPmin"};
+    const QStringList esperado = {
+        "TxtPmax",        "CmdSalir", "CmdVolver", "PicGrafico",  "TxtDiferencia",
+        "TxtDifPorc",     "TxtP12",   "Txte12",    "Txte23",      "TxtP23",
+        "TxtP14",         "Txte14",   "CmbCordon", "TxtCordones", "TxtTensionPmin",
+        "TxtTensionPmax", "TxtPmin"};
     QStringList visto;
     for (int i = 0; i < esperado.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -211,8 +246,8 @@ void PruebaFrmResultados::ordenDeTabulacion() {
 void PruebaFrmResultados::esquina_data() {
     QTest::addColumn<QSizeF>("interior");
     QTest::addColumn<QPointF>("salir");
-    QTest::newRow("diseñado") << QSizeF(9885, 5715) << QPointF(8650, 5200);
-    QTest::newRow("mayor") << QSizeF(12000, 7500) << QPointF(10765, 6985);
+    QTest::newRow("diseñado") << QSizeF(9885, 7820) << QPointF(8650, 7305);
+    QTest::newRow("mayor") << QSizeF(12000, 9600) << QPointF(10765, 9085);
     QTest::newRow("menor que los botones") << QSizeF(1500, 300) << QPointF(265, -215);
 }
 
@@ -234,12 +269,42 @@ void PruebaFrmResultados::esquina() {
     COMPARAR_TWIPS(rSalir.width(), 1215 * K());
     // The drawing area grows or shrinks by the form's change from its designed size, and never
     // shrinks below its smallest size.
-    const QSize disenado = TamanoDeTwips(10000, 6225);
+    const QSize disenado = TamanoDeTwips(10000, 8330);
     const QSize mas =
         (formulario.size() - disenado).expandedTo(formulario.TamanoMenor() - disenado);
     const QRectF pic = EnTwips(programa->Control(formulario, "PicGrafico")->geometry());
     COMPARAR_TWIPS(pic.width(), 5160 * K() + mas.width() * TwipsPorPixel());
     COMPARAR_TWIPS(pic.height(), 4440 * K() + mas.height() * TwipsPorPixel());
+}
+
+// The vertex 1-4 with its mark, and the strands for the strand chosen, also in the report.
+void PruebaFrmResultados::verticeYCordones() {
+    QCOMPARE(programa->Resultado("TxtP14")->text(), QString("1846,97"));
+    QCOMPARE(programa->Resultado("Txte14")->text(), QString("0,642"));
+    auto* marca = programa->Control<QLabel>(Formulario(), "LblMarca14");
+    QCOMPARE(marca->text(), QString("e1_4 > e0"));
+    QVERIFY(marca->toolTip().contains("La menor es Pmín, en e0"));
+    auto* cordon = programa->Control<QComboBox>(Formulario(), "CmbCordon");
+    QCOMPARE(cordon->currentText(), QString("15,2 mm"));
+    const auto campo = [&](const char* nombre) {
+        return programa->Control<QLineEdit>(Formulario(), nombre)->text();
+    };
+    QCOMPARE(campo("TxtCordones"), QString("12"));
+    QCOMPARE(campo("TxtTensionPmin"), QString("1322,7"));
+    QCOMPARE(campo("TxtTensionPmax"), QString("1391,28 (límite)"));
+    cordon->setCurrentIndex(0);
+    QCOMPARE(campo("TxtCordones"), QString("16"));
+    QCOMPARE(campo("TxtTensionPmin"), QString("1388,84"));
+    const std::optional<DatosInforme> informe = programa->padre->Entrega().Informe();
+    QVERIFY(informe);
+    QCOMPARE(informe->Cordon, std::size_t(0));
+    // A new calculation keeps the choice; one that is started empties the answers.
+    programa->Calcular();
+    QCOMPARE(cordon->currentIndex(), 0);
+    QCOMPARE(campo("TxtCordones"), QString("16"));
+    Formulario().Vaciar();
+    QCOMPARE(campo("TxtCordones"), QString());
+    QCOMPARE(marca->text(), QString());
 }
 
 QTEST_MAIN(PruebaFrmResultados)

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QRegion>
+#include <QRegularExpression>
 
 using namespace pretensado;
 
@@ -57,6 +58,8 @@ private slots:
     void moverRepintaSoloElMarcador();
     void lecturaConLasFlechas_data();
     void lecturaConLasFlechas();
+    void bandaConRatonYTeclas_data();
+    void bandaConRatonYTeclas();
     void escapeVuelve();
 
 private:
@@ -79,7 +82,8 @@ void PruebaGrafico::creceConElFormulario() {
     QFETCH(QSize, mas);
     const QRect pic = Lugar("PicGrafico"), lblP = Lugar("LblP"), lblPxe = Lugar("LblPxe"),
                 eje = Lugar("Label3"), leyenda = Lugar("Label8"), marco = Lugar("FraPretensado");
-    const QRect salir = Lugar("CmdSalir");
+    const QRect salir = Lugar("CmdSalir"), banda = Lugar("LblBanda"),
+                vertice = Lugar("FraVertice14"), cordones = Lugar("FraCordones");
     COMPARAR_TWIPS(EnTwips(pic).width(), 5160 * K());
     COMPARAR_TWIPS(EnTwips(pic).height(), 4440 * K());
 
@@ -87,10 +91,13 @@ void PruebaGrafico::creceConElFormulario() {
 
     // Its distances to the right and bottom edges are kept; below the designed size it shrinks,
     // down to the form's smallest size.
-    const QSize crece = mas.expandedTo(Formulario().TamanoMenor() - TamanoDeTwips(10000, 6225));
+    const QSize crece = mas.expandedTo(Formulario().TamanoMenor() - TamanoDeTwips(10000, 8330));
     QCOMPARE(Lugar("PicGrafico"), pic.adjusted(0, 0, crece.width(), crece.height()));
     QCOMPARE(Lugar("LblP"), lblP.translated(0, crece.height()));
     QCOMPARE(Lugar("LblPxe"), lblPxe.translated(0, crece.height()));
+    QCOMPARE(Lugar("LblBanda"), banda.translated(0, crece.height()));
+    QCOMPARE(Lugar("FraVertice14"), vertice.translated(0, crece.height()));
+    QCOMPARE(Lugar("FraCordones"), cordones.translated(0, crece.height()));
     QCOMPARE(Lugar("Label3"), eje.translated(crece.width(), crece.height()));
     // The legend and the frame stay; the buttons follow the corner.
     QCOMPARE(Lugar("Label8"), leyenda);
@@ -189,6 +196,7 @@ void PruebaGrafico::moverRepintaSoloElMarcador() {
     QTest::mouseMove(&pic, inicio);
     QCoreApplication::processEvents();
     const QRect viejo = pic.RectMarcador();
+    const QRect bandaVieja = pic.RectBanda();
     Pintados enArea(pic);
     Pintados enFormulario(Formulario().Interior());
 
@@ -196,8 +204,10 @@ void PruebaGrafico::moverRepintaSoloElMarcador() {
     QTRY_VERIFY(!enArea.region.isEmpty());
     const QRect nuevo = pic.RectMarcador();
 
-    // The marker's old and new places, a pixel round each: never the whole area.
-    const QRegion permitido = QRegion(viejo.adjusted(-2, -2, 2, 2)) + nuevo.adjusted(-2, -2, 2, 2);
+    // The marker's and the band's old and new places, a pixel round each: never the whole area.
+    const QRegion permitido = QRegion(viejo.adjusted(-2, -2, 2, 2)) + nuevo.adjusted(-2, -2, 2, 2) +
+                              bandaVieja.adjusted(-2, -2, 2, 2) +
+                              pic.RectBanda().adjusted(-2, -2, 2, 2);
     QCOMPARE(enArea.region.subtracted(permitido), QRegion());
     QVERIFY(Area(enArea.region) < Area(QRegion(pic.rect())) / 20);
     // The area and the captions repaint themselves only, not the form behind them.
@@ -219,6 +229,7 @@ void PruebaGrafico::lecturaConLasFlechas() {
     PicGrafico& pic = Grafico();
     QLabel* lblP = programa->Control<QLabel>(Formulario(), "LblP");
     QLabel* lblPxe = programa->Control<QLabel>(Formulario(), "LblPxe");
+    QLabel* lblBanda = programa->Control<QLabel>(Formulario(), "LblBanda");
     const QPoint inicio = pic.contentsRect().topLeft() + QPoint(150, 40);
     QTest::mouseMove(&pic, inicio);
     // Reached by Tab, the area shows its focus in the highlight colour.
@@ -227,14 +238,67 @@ void PruebaGrafico::lecturaConLasFlechas() {
     QCOMPARE(pic.grab().toImage().pixelColor(0, 0), pic.palette().color(QPalette::Highlight));
 
     QTest::keyClick(&pic, tecla.key(), tecla.keyboardModifiers());
-    const QString pTeclas = lblP->text(), pxeTeclas = lblPxe->text();
+    const QString pTeclas = lblP->text(), pxeTeclas = lblPxe->text(),
+                  bandaTeclas = lblBanda->text();
     const std::optional<QPointF> marcadorTeclas = pic.Marcador();
+    const std::optional<ExtremosBanda> extremosTeclas = pic.Banda();
     QVERIFY(marcadorTeclas);
     // The mouse at the same pixel reads the same.
     QTest::mouseMove(&pic, inicio + QPoint(paso, 0));
     QCOMPARE(lblP->text(), pTeclas);
     QCOMPARE(lblPxe->text(), pxeTeclas);
+    QCOMPARE(lblBanda->text(), bandaTeclas);
     QCOMPARE(pic.Marcador(), marcadorTeclas);
+    QCOMPARE(pic.Banda().has_value(), extremosTeclas.has_value());
+    if (extremosTeclas) {
+        QCOMPARE(pic.Banda()->yMin, extremosTeclas->yMin);
+        QCOMPARE(pic.Banda()->yMax, extremosTeclas->yMax);
+    }
+}
+
+void PruebaGrafico::bandaConRatonYTeclas_data() {
+    QTest::addColumn<double>("P"); // kN, the force nearest the cursor
+    QTest::addColumn<QString>("patron");
+    QTest::addColumn<bool>("extremos");
+    // Near 2500 kN: e_mín from line 4 about 0,422, e_máx the tendon's e0.
+    QTest::newRow("dentro") << 2500.0 << QString("^e:  0\\.4[1-3]\\d …  0\\.500$") << true;
+    // Below Pmín the tendon does not reach line 4.
+    QTest::newRow("antes de Pmín") << 1500.0 << QString("^e: —$") << false;
+}
+
+// The band's caption and its two ends under the mouse, and the same at that pixel by the keys.
+void PruebaGrafico::bandaConRatonYTeclas() {
+    QFETCH(double, P);
+    QFETCH(QString, patron);
+    QFETCH(bool, extremos);
+    PicGrafico& pic = Grafico();
+    auto* lblBanda = programa->Control<QLabel>(Formulario(), "LblBanda");
+    QCOMPARE(lblBanda->text(), QString("e:"));
+    const EscalaGrafico& e = programa->padre->Calculo().Escala();
+    const int x = PixelesDeTwips(e.EscalaX * (P + e.MargenX));
+    const QPoint en = pic.contentsRect().topLeft() + QPoint(x, pic.contentsRect().height() / 2);
+    QTest::mouseMove(&pic, en);
+    const QString raton = lblBanda->text();
+    QVERIFY2(QRegularExpression(patron).match(raton).hasMatch(), qPrintable(raton));
+    QCOMPARE(pic.Banda().has_value(), extremos);
+    const std::optional<ExtremosBanda> bandaRaton = pic.Banda();
+
+    // Away and back by the keys, one pixel to the right.
+    QTest::mouseMove(&pic, en - QPoint(1, 0));
+    pic.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&pic, Qt::Key_Right);
+    QCOMPARE(lblBanda->text(), raton);
+    QCOMPARE(pic.Banda().has_value(), extremos);
+    if (extremos) {
+        QCOMPARE(pic.Banda()->yMin, bandaRaton->yMin);
+        QCOMPARE(pic.Banda()->yMax, bandaRaton->yMax);
+        // Drawn: the band's vertical has the highlight colour between its ends.
+        const QRect r = pic.RectBanda();
+        QVERIFY(!r.isEmpty());
+        const QImage imagen = pic.grab().toImage();
+        QCOMPARE(imagen.pixelColor(r.center().x(), (r.top() + r.bottom()) / 2),
+                 pic.palette().color(QPalette::Highlight));
+    }
 }
 
 void PruebaGrafico::escapeVuelve() {
