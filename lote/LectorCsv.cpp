@@ -146,6 +146,21 @@ std::size_t CortadorCsv::LargoCampo(std::string_view texto) {
     return texto.size() - std::min(inicioCampo_, texto.size());
 }
 
+void Bloque::Vaciar() {
+    Crudo.clear();
+    Linea = 1;
+    Final = false;
+    BytesLeidos = Numero = 0;
+    Texto.clear();
+    FinCelda.clear();
+    Filas.clear();
+    FalloLectura.reset();
+    Salida.clear();
+    Rechazadas = 0;
+    LineaPrimeraRechazada = 0;
+    PrimerMensaje.clear();
+}
+
 // --- Reading a block
 // ------------------------------------------------------------------------------
 
@@ -208,7 +223,15 @@ void AnalizadorCsv::Analizar(Bloque& b) {
     lineaFila_ = b.Linea;
     saltosFila_ = 0;
     celdasFila_ = 0;
+    // Room for as many cells and rows as the last block had for its size, so that filling this
+    // one seldom reallocates.
+    const auto comoElAnterior = [&](double porByte) {
+        return static_cast<std::size_t>(porByte * static_cast<double>(b.Crudo.size()) * 1.125) + 1;
+    };
     b.Texto.reserve(b.Texto.size() + b.Crudo.size());
+    b.FinCelda.reserve(b.FinCelda.size() + comoElAnterior(celdasPorByte_));
+    b.Filas.reserve(b.Filas.size() + comoElAnterior(filasPorByte_));
+    const std::size_t celdasAntes = b.FinCelda.size(), filasAntes = b.Filas.size();
     const std::size_t leidos =
         csv_parse(&parser_, b.Crudo.data(), b.Crudo.size(), AlFinCelda, AlFinFila, this);
     if (leidos != b.Crudo.size()) {
@@ -233,7 +256,11 @@ void AnalizadorCsv::Analizar(Bloque& b) {
     csv_fini(&parser_, nullptr, nullptr, nullptr);
     b.FinCelda.resize(b.FinCelda.size() - celdasFila_);
     b.Texto.resize(b.FinCelda.empty() ? 0 : b.FinCelda.back());
-    b.Crudo = std::string();
+    if (!b.Crudo.empty()) {
+        const auto tamano = static_cast<double>(b.Crudo.size());
+        celdasPorByte_ = static_cast<double>(b.FinCelda.size() - celdasAntes) / tamano;
+        filasPorByte_ = static_cast<double>(b.Filas.size() - filasAntes) / tamano;
+    }
     bloque_ = nullptr;
 }
 
@@ -301,7 +328,8 @@ bool LectorCsv::DetectarFormato() {
     return true;
 }
 
-Esperado<std::shared_ptr<Bloque>> LectorCsv::Cortar(std::size_t bytes) {
+Esperado<std::shared_ptr<Bloque>> LectorCsv::Cortar(std::size_t bytes,
+                                                    std::shared_ptr<Bloque> usado) {
     if (terminado_) {
         if (fallo_)
             return *fallo_;
@@ -335,7 +363,11 @@ Esperado<std::shared_ptr<Bloque>> LectorCsv::Cortar(std::size_t bytes) {
     if (corte == 0 && terminado_)
         return Cortar(bytes);
 
-    auto b = std::make_shared<Bloque>();
+    std::shared_ptr<Bloque> b = std::move(usado);
+    if (b)
+        b->Vaciar();
+    else
+        b = std::make_shared<Bloque>();
     b->Crudo.assign(pendiente_, inicio_, corte);
     b->Linea = linea_;
     b->Final = final;

@@ -45,6 +45,9 @@ struct Bloque {
     std::uint64_t LineaPrimeraRechazada = 0;
     std::string PrimerMensaje;
 
+    // Empty again, its texts and lists keeping their room for the next block.
+    void Vaciar();
+
     std::string_view Celda(std::size_t i) const {
         const std::size_t inicio = i == 0 ? 0 : FinCelda[i - 1];
         return std::string_view(Texto).substr(inicio, FinCelda[i] - inicio);
@@ -76,6 +79,8 @@ private:
     std::size_t celdasFila_ = 0;   // cells of the current row so far
     std::uint64_t lineaFila_ = 1;  // where the current row begins
     std::uint64_t saltosFila_ = 0; // line breaks inside the current row's cells so far
+    double celdasPorByte_ = 0;     // in the last block read
+    double filasPorByte_ = 0;
 };
 
 // Where libcsv ends a record, found without reading cells: a CR or LF outside quotes. A quote opens
@@ -118,8 +123,10 @@ public:
 
     // The next whole records, at least `bytes` unless the input ends, not yet read into cells (see
     // AnalizadorCsv); null at the end. A failure to read comes once the records before it have
-    // been handed out. After a cell too long to be read, no block comes.
-    Esperado<std::shared_ptr<Bloque>> Cortar(std::size_t bytes);
+    // been handed out. After a cell too long to be read, no block comes. A block already used may
+    // be given to be filled again: reusing its room spares the allocator and fresh pages.
+    Esperado<std::shared_ptr<Bloque>> Cortar(std::size_t bytes,
+                                             std::shared_ptr<Bloque> usado = nullptr);
 
     // Cortar and AnalizarCsv in one: the next block read into rows, null at the end. A failure that
     // stops the reading comes once the rows read before it have been handed out.

@@ -4,6 +4,7 @@
 
 #include "Fila.h"
 
+#include <tbb/concurrent_queue.h>
 #include <tbb/enumerable_thread_specific.h>
 #include <tbb/info.h>
 #include <tbb/parallel_pipeline.h>
@@ -106,12 +107,16 @@ Esperado<Resumen> CalcularFilas(LectorCsv& lector, const Mapa& mapa, std::ostrea
     // A parser for each thread, kept from block to block.
     tbb::enumerable_thread_specific<std::unique_ptr<AnalizadorCsv>> analizadores;
     using Ficha = std::shared_ptr<Bloque>;
+    // Blocks written, to be filled again: as many as are ever in flight.
+    tbb::concurrent_queue<Ficha> escritos;
     const auto cortar = [&](tbb::flow_control& control) -> Ficha {
         if (parar) {
             control.stop();
             return nullptr;
         }
-        auto b = lector.Cortar(ajustes.BytesPorBloque);
+        Ficha usado;
+        escritos.try_pop(usado);
+        auto b = lector.Cortar(ajustes.BytesPorBloque, std::move(usado));
         if (!b)
             falloCorte = b.error();
         if (!b || !*b) {
@@ -141,6 +146,7 @@ Esperado<Resumen> CalcularFilas(LectorCsv& lector, const Mapa& mapa, std::ostrea
             falloBloque = b->FalloLectura;
             parar = true;
         }
+        escritos.push(std::move(b));
     };
     tbb::task_arena arena(hilos);
     arena.execute([&] {
