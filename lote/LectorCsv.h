@@ -128,8 +128,8 @@ public:
     Esperado<std::shared_ptr<Bloque>> Cortar(std::size_t bytes,
                                              std::shared_ptr<Bloque> usado = nullptr);
 
-    // Cortar and AnalizarCsv in one: the next block read into rows, null at the end. A failure that
-    // stops the reading comes once the rows read before it have been handed out.
+    // Cortar and AnalizadorCsv in one: the next block read into rows, null at the end. A failure
+    // that stops the reading comes once the rows read before it have been handed out.
     Esperado<std::shared_ptr<Bloque>> Leer(std::size_t bytes);
 
     std::uint64_t BytesLeidos() const { return bytes_; }
