@@ -1,5 +1,7 @@
-// The batch's throughput: one row through the forms' path, and whole CSV texts through the
-// pipeline on one core and on all of them, in rows per second.
+// The batch's throughput: one row through the forms' path, the serial cut alone, and whole CSV
+// texts through the pipeline on 1, 2, 4, 8 and all cores, in rows per second, with the speed-up
+// on each count of threads measured in the same run.
+#include "Razones.h"
 #include "lote/Fila.h"
 #include "lote/Lote.h"
 #include "tests/soporte/Disenos.h"
@@ -7,8 +9,11 @@
 #include <benchmark/benchmark.h>
 #include <tbb/info.h>
 
+#include <algorithm>
 #include <sstream>
 #include <streambuf>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -42,21 +47,41 @@ void CalcularUnaFila(benchmark::State& estado) {
 }
 BENCHMARK(CalcularUnaFila)->Threads(1)->Threads(tbb::info::default_concurrency())->UseRealTime();
 
-// The serial reader alone: what bounds the pipeline however many cores calculate.
+// The reading on one thread: the cut and every block read into cells.
 void LeerCsv(benchmark::State& estado) {
     const std::string& texto = Catalogo();
+    const std::size_t bytes = lote::Ajustes{}.BytesPorBloque;
     std::uint64_t filas = 0;
     for (auto _ : estado) {
         std::istringstream entrada(texto);
         lote::LectorCsv lector(entrada, std::nullopt);
         (void)lector.LeerCabecera();
-        for (auto bloque = lector.Leer(1000); bloque && *bloque; bloque = lector.Leer(1000))
+        for (auto bloque = lector.Leer(bytes); bloque && *bloque; bloque = lector.Leer(bytes))
             filas += (*bloque)->Filas.size();
     }
     estado.counters["filas/s"] =
         benchmark::Counter(static_cast<double>(filas), benchmark::Counter::kIsRate);
 }
 BENCHMARK(LeerCsv)->Unit(benchmark::kMillisecond);
+
+// The serial stage alone, the cut at record ends: what bounds the pipeline however many cores
+// read and calculate. Rows as the lines of the catalogue, which has no line break in quotes.
+void CortarCsv(benchmark::State& estado) {
+    const std::string& texto = Catalogo();
+    const std::size_t bytes = lote::Ajustes{}.BytesPorBloque;
+    std::uint64_t filas = 0;
+    for (auto _ : estado) {
+        std::istringstream entrada(texto);
+        lote::LectorCsv lector(entrada, std::nullopt);
+        (void)lector.LeerCabecera();
+        for (auto bloque = lector.Cortar(bytes); bloque && *bloque; bloque = lector.Cortar(bytes))
+            filas += static_cast<std::uint64_t>(
+                std::count((*bloque)->Crudo.begin(), (*bloque)->Crudo.end(), '\n'));
+    }
+    estado.counters["filas/s"] =
+        benchmark::Counter(static_cast<double>(filas), benchmark::Counter::kIsRate);
+}
+BENCHMARK(CortarCsv)->Unit(benchmark::kMillisecond);
 
 void Lote(benchmark::State& estado) {
     const std::string& texto = Catalogo();
@@ -74,12 +99,26 @@ void Lote(benchmark::State& estado) {
         benchmark::Counter(static_cast<double>(filas), benchmark::Counter::kIsRate);
     estado.counters["hilos"] = static_cast<double>(ajustes.Hilos);
 }
-BENCHMARK(Lote)
-    ->Arg(1)
-    ->Arg(tbb::info::default_concurrency())
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // 1, 2, 4, 8 and all cores, as far as there are; each count against one thread, held to three
+    // quarters of linear.
+    const int nucleos = tbb::info::default_concurrency();
+    std::vector<int> hilos;
+    for (const int h : {1, 2, 4, 8, nucleos})
+        if (h <= nucleos && (hilos.empty() || h > hilos.back()))
+            hilos.push_back(h);
+    std::vector<pretensado::bench::Razon> razones;
+    for (const int h : hilos) {
+        const std::string nombre = "Lote/" + std::to_string(h) + "/real_time";
+        benchmark::RegisterBenchmark("Lote", Lote)
+            ->Arg(h)
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond);
+        if (h > 1)
+            razones.push_back({"Lote/1/real_time", nombre, 0.75 * h, true});
+    }
+    return pretensado::bench::EjecutarConRazones(argc, argv, razones);
+}

@@ -1,5 +1,6 @@
 // The costs on screen, on the offscreen platform: Calculate until the diagram is painted, and one
-// mouse move over the diagram until both read-out captions and the marker are painted. Each
+// mouse move over the diagram until both read-out captions and the marker, moved on every move,
+// are painted. Each
 // iteration ends when the toolkit has painted what the step left to repaint.
 #include "diagram/PicGrafico.h"
 #include "ui/CalculoPretensado.h"
@@ -14,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -69,26 +71,54 @@ void CalcularHastaPintar(benchmark::State& estado) {
 }
 BENCHMARK(CalcularHastaPintar)->Unit(benchmark::kMicrosecond);
 
+// A move without a button, as the toolkit delivers it to an area that tracks the mouse.
+void Mover(PicGrafico& pic, int x, int y) {
+    const QPointF punto(x, y);
+    QMouseEvent movimiento(QEvent::MouseMove, punto, pic.mapToGlobal(punto), Qt::NoButton,
+                           Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&pic, &movimiento);
+}
+
 void MoverRaton(benchmark::State& estado) {
     const auto padre = Ventana();
     CalculoPretensado& calculo = padre->Calculo();
     calculo.Calcular();
     Pintar();
     PicGrafico& pic = calculo.Resultados().Grafico();
-    ContadorPintadas rotulo(*calculo.Resultados().findChild<QLabel*>("LblP"));
     const QRect interior = pic.contentsRect();
-    int x = interior.left() + 1;
-    for (auto _ : estado) {
-        // A move without a button, as the toolkit delivers it to an area that tracks the mouse.
-        const QPointF punto(x, interior.center().y());
-        QMouseEvent movimiento(QEvent::MouseMove, punto, pic.mapToGlobal(punto), Qt::NoButton,
-                               Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(&pic, &movimiento);
-        Pintar();
-        x = x < interior.right() - 1 ? x + 1 : interior.left() + 1;
+    const int y = interior.center().y();
+    // The columns where the marker shows (where it stands inside the area): going
+    // from one to the next moves the marker to another pixel on every move, so each one repaints
+    // it as well as the read-out.
+    std::vector<int> columnas;
+    for (int x = interior.left() + 1; x < interior.right(); ++x) {
+        Mover(pic, x, y);
+        if (pic.RectMarcador().intersects(interior))
+            columnas.push_back(x);
     }
-    estado.counters["pintadas_del_rotulo"] =
-        static_cast<double>(rotulo.Pintadas()) / static_cast<double>(estado.iterations());
+    Pintar();
+    if (columnas.size() < 2) {
+        estado.SkipWithError("el marcador no se muestra en ninguna columna del diagrama");
+        return;
+    }
+    ContadorPintadas rotulo(*calculo.Resultados().findChild<QLabel*>("LblP"));
+    ContadorPintadas diagrama(pic);
+    long long cambios = 0;
+    std::size_t i = 0;
+    for (auto _ : estado) {
+        const QRect antes = pic.RectMarcador();
+        Mover(pic, columnas[i], y);
+        Pintar();
+        cambios += pic.RectMarcador() != antes;
+        i = i + 1 < columnas.size() ? i + 1 : 0;
+    }
+    const auto porMovimiento = [&](long long n) {
+        return static_cast<double>(n) / static_cast<double>(estado.iterations());
+    };
+    estado.counters["pintadas_del_rotulo"] = porMovimiento(rotulo.Pintadas());
+    // Both 1 when every move repainted the marker once.
+    estado.counters["marcador_movido"] = porMovimiento(cambios);
+    estado.counters["pintadas_del_diagrama"] = porMovimiento(diagrama.Pintadas());
 }
 BENCHMARK(MoverRaton)->Unit(benchmark::kMicrosecond);
 

@@ -11,11 +11,13 @@
 
 namespace pretensado::bench {
 
-// The time of `benchmark` over the time of `vara`, and the ratio that the goal allows.
+// The time of `benchmark` over the time of `vara`, and the ratio that the goal allows: at most
+// `meta`, or at least it when `minima` (a speed-up: the time on one thread over that on many).
 struct Razon {
     std::string benchmark;
     std::string vara;
     double meta = 0;
+    bool minima = false;
 };
 
 // The console's report, and each benchmark's real time per iteration in seconds (the median when
@@ -52,8 +54,8 @@ inline int EjecutarConRazones(int argc, char** argv, const std::vector<Razon>& r
         const auto b = informe.Tiempos().find(r.vara);
         if (a == informe.Tiempos().end() || b == informe.Tiempos().end() || b->second <= 0)
             continue;
-        std::printf("%s / %s = %.2f (meta <= %.2f)\n", r.benchmark.c_str(), r.vara.c_str(),
-                    a->second / b->second, r.meta);
+        std::printf("%s / %s = %.2f (meta %s %.2f)\n", r.benchmark.c_str(), r.vara.c_str(),
+                    a->second / b->second, r.minima ? ">=" : "<=", r.meta);
     }
     return 0;
 }

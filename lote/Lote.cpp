@@ -1,9 +1,11 @@
-// A whole batch through a TBB pipeline: a serial reader, the calculation in parallel, a serial
-// writer, passing blocks of rows in the input's order.
+// A whole batch through a TBB pipeline: a serial cut of the input at record ends, the reading of
+// the cells and the calculation in parallel, a serial writer, passing blocks in the input's order.
 #include "Lote.h"
 
 #include "Fila.h"
 
+#include <tbb/concurrent_queue.h>
+#include <tbb/enumerable_thread_specific.h>
 #include <tbb/info.h>
 #include <tbb/parallel_pipeline.h>
 #include <tbb/task_arena.h>
@@ -92,8 +94,8 @@ bool EscribirBloque(const Bloque& b, std::ostream& salida, const Ajustes& ajuste
     return true;
 }
 
-// The rows after the header through the pipeline: read in order, calculated in parallel, written
-// in order.
+// The rows after the header through the pipeline: cut in order, read and calculated in parallel,
+// written in order.
 Esperado<Resumen> CalcularFilas(LectorCsv& lector, const Mapa& mapa, std::ostream& salida,
                                 const Ajustes& ajustes) {
     const char separador = lector.Separador();
@@ -102,49 +104,70 @@ Esperado<Resumen> CalcularFilas(LectorCsv& lector, const Mapa& mapa, std::ostrea
     // request beyond them to warn about.
     const int nucleos = tbb::info::default_concurrency();
     const int hilos = ajustes.Hilos > 0 ? std::min(ajustes.Hilos, nucleos) : nucleos;
-    const std::size_t filasPorBloque = std::max<std::size_t>(ajustes.FilasPorBloque, 1);
     Resumen resumen;
-    std::optional<Fallo> falloLectura;
+    std::optional<Fallo> falloCorte;  // the input could not be read: from the cutting stage
+    std::optional<Fallo> falloBloque; // a block's parser stopped: from the writer's stage
     std::atomic<bool> sinSalida{false};
-    std::uint64_t leidos = 0;
+    std::atomic<bool> parar{false};
+    std::uint64_t cortados = 0;
+    // A parser for each thread, kept from block to block.
+    tbb::enumerable_thread_specific<std::unique_ptr<AnalizadorCsv>> analizadores;
     using Ficha = std::shared_ptr<Bloque>;
-    const auto leer = [&](tbb::flow_control& control) -> Ficha {
-        if (sinSalida) {
+    // Blocks written, to be filled again: as many as are ever in flight.
+    tbb::concurrent_queue<Ficha> escritos;
+    const auto cortar = [&](tbb::flow_control& control) -> Ficha {
+        if (parar) {
             control.stop();
             return nullptr;
         }
-        auto b = lector.Leer(filasPorBloque);
+        Ficha usado;
+        escritos.try_pop(usado);
+        auto b = lector.Cortar(ajustes.BytesPorBloque, std::move(usado));
         if (!b)
-            falloLectura = b.error();
+            falloCorte = b.error();
         if (!b || !*b) {
             control.stop();
             return nullptr;
         }
-        (*b)->Numero = leidos++;
+        (*b)->Numero = cortados++;
         return *b;
     };
     const auto calcular = [&](Ficha b) {
+        std::unique_ptr<AnalizadorCsv>& analizador = analizadores.local();
+        if (!analizador)
+            analizador = std::make_unique<AnalizadorCsv>(separador);
+        analizador->Analizar(*b);
         CalcularBloque(*b, mapa, separador, finLinea);
         if (ajustes.Calculado)
             ajustes.Calculado(b->Numero);
         return b;
     };
     const auto escribir = [&](Ficha b) {
-        if (!sinSalida && !EscribirBloque(*b, salida, ajustes, resumen))
+        if (parar)
+            return;
+        if (!EscribirBloque(*b, salida, ajustes, resumen)) {
             sinSalida = true;
+            parar = true;
+        } else if (b->FalloLectura) {
+            falloBloque = b->FalloLectura;
+            parar = true;
+        }
+        escritos.push(std::move(b));
     };
     tbb::task_arena arena(hilos);
     arena.execute([&] {
         tbb::parallel_pipeline(
             static_cast<std::size_t>(hilos) * 4,
-            tbb::make_filter<void, Ficha>(tbb::filter_mode::serial_in_order, leer) &
+            tbb::make_filter<void, Ficha>(tbb::filter_mode::serial_in_order, cortar) &
                 tbb::make_filter<Ficha, Ficha>(tbb::filter_mode::parallel, calcular) &
                 tbb::make_filter<Ficha, void>(tbb::filter_mode::serial_in_order, escribir));
     });
     salida.flush();
 
-    if (falloLectura)
-        return *falloLectura;
+    if (falloBloque)
+        return *falloBloque;
+    if (falloCorte)
+        return *falloCorte;
     if (sinSalida || !salida)
         return Fallo{"No se puede escribir la salida.", {}};
     return resumen;

@@ -27,7 +27,9 @@ enum EstadoSalida : int {
 struct Ajustes {
     std::optional<char> Separador; // none: the input's
     int Hilos = 0;                 // 0, or more than there are: all cores
-    std::size_t FilasPorBloque = 1000;
+    // The input is cut into blocks of whole records of at least this many bytes, each read and
+    // calculated by one thread; the output is the same for any size.
+    std::size_t BytesPorBloque = std::size_t(64) << 10;
     // Told after each block is written: the input's bytes read so far and the rows written.
     std::function<void(std::uint64_t bytes, std::uint64_t filas)> Avance;
     // Told in the parallel stage once a block is calculated, with its number from 0: the seam where

@@ -1,9 +1,11 @@
 // Odd files through the whole batch: each gives its exact output and status, whatever the block
-// size and the number of threads; sections against their columns written by hand.
+// size (every place of a cut in the short ones) and the number of threads; sections against
+// their columns written by hand.
 #include "lote/Lote.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
@@ -166,6 +168,38 @@ const CasoArchivo Casos[] = {
          "15,7.\n"},
     {"cordon_repetido", "Cordón;cordon\n13;13\n", EntradaIlegible, "",
      "Las columnas 1 y 2 de la cabecera nombran las dos «Cordón»"},
+    {"saltos_entre_comillas_y_lineas_exactas", "Nota;TxtM1\n\"a\nb\nc\";900\nB\n\"x\r\ny\";1;2\n",
+     AlgunaRechazada,
+     "Nota;TxtM1" + Columnas + "\n\"a\nb\nc\";900" + Calculada + "\nB;" +
+         Rechazada("La fila de la línea 5 tiene 1 celda y la cabecera 2 celdas.") +
+         "\n\"x\r\ny\";1" +
+         Rechazada("La fila de la línea 6 tiene 3 celdas y la cabecera 2 celdas.") + "\n"},
+    {"comilla_doble_antes_del_salto", "Nota;TxtM1\n\"a\"\"\nb\";900\nC\n", AlgunaRechazada,
+     "Nota;TxtM1" + Columnas + "\n\"a\"\"\nb\";900" + Calculada + "\nC;" +
+         Rechazada("La fila de la línea 4 tiene 1 celda y la cabecera 2 celdas.") + "\n"},
+    {"comilla_dentro_de_celda_sin_comillas", "Nota;TxtM1\nA\"b;900\nC\n", AlgunaRechazada,
+     "Nota;TxtM1" + Columnas + "\n\"A\"\"b\";900" + Calculada + "\nC;" +
+         Rechazada("La fila de la línea 3 tiene 1 celda y la cabecera 2 celdas.") + "\n"},
+    // After a closing quote and a letter the field goes on between quotes, line ends and all.
+    {"texto_tras_la_comilla_que_cierra", "Nota;TxtM1\n\"a\"b;c\nD\n\"", AlgunaRechazada,
+     "Nota;TxtM1" + Columnas + "\n\"a\"\"b;c\nD\n\";" +
+         Rechazada("La fila de la línea 2 tiene 1 celda y la cabecera 2 celdas.") + "\n"},
+    {"crlf_con_linea_vacia", "Nota;TxtM1\r\nA;900\r\n\r\nB\r\n", AlgunaRechazada,
+     "Nota;TxtM1" + Columnas + "\r\nA;900" + Calculada + "\r\nB;" +
+         Rechazada("La fila de la línea 4 tiene 1 celda y la cabecera 2 celdas.") + "\r\n"},
+    // A lone CR ends a row and not a line.
+    {"solo_cr", "Nota;TxtM1\rA;900\rB\r", AlgunaRechazada,
+     "Nota;TxtM1" + Columnas + "\nA;900" + Calculada + "\nB;" +
+         Rechazada("La fila de la línea 1 tiene 1 celda y la cabecera 2 celdas.") + "\n"},
+    {"comilla_abierta_tras_un_salto_entre_comillas", "Nota;TxtM1\n\"a\nb\";\"x\ny\n",
+     AlgunaRechazada,
+     "Nota;TxtM1" + Columnas + "\n\"a\nb\";" +
+         Rechazada("Falta la comilla que cierra el campo que empieza en la línea 3: el resto de "
+                   "la entrada no se lee.") +
+         "\n"},
+    {"cabecera_en_dos_lineas", "\"No\nta\";TxtM1\nA;900\nB\n", AlgunaRechazada,
+     "\"No\nta\";TxtM1" + Columnas + "\nA;900" + Calculada + "\nB;" +
+         Rechazada("La fila de la línea 4 tiene 1 celda y la cabecera 2 celdas.") + "\n"},
     {"campo_repetido", "TxtM1;m1 (kn·m)\n1;2\n", EntradaIlegible, "",
      "Las columnas 1 y 2 de la cabecera nombran las dos «M1 (KN·m)»"},
     {"casilla_y_campo_que_no_es_numero", "ChkCemento;Txtvsup\nquizá;0.6\nno;\n", AlgunaRechazada,
@@ -177,21 +211,35 @@ const CasoArchivo Casos[] = {
 
 class ArchivoRaroPrueba : public testing::TestWithParam<CasoArchivo> {};
 
+// The block sizes of a case: the default one, and in a short input every size up to its length,
+// so that a cut falls after each record end in turn, next to quotes and within CR LF.
+std::vector<std::size_t> Tamanos(const std::string& entrada) {
+    std::vector<std::size_t> tamanos{Ajustes{}.BytesPorBloque};
+    for (std::size_t n = 1; n <= std::min<std::size_t>(entrada.size() + 1, 200); ++n)
+        tamanos.push_back(n);
+    return tamanos;
+}
+
 TEST_P(ArchivoRaroPrueba, SalidaYEstado) {
     const CasoArchivo& caso = GetParam();
-    // Blocks of one row cut every row apart; several threads must still keep the order.
-    for (const auto& [filas, hilos] : {std::pair{1000, 1}, std::pair{1, 1}, std::pair{1, 4}}) {
-        std::istringstream entrada(caso.entrada);
-        std::ostringstream salida;
-        Ajustes ajustes;
-        ajustes.FilasPorBloque = static_cast<std::size_t>(filas);
-        ajustes.Hilos = hilos;
-        const auto r = Procesar(entrada, salida, ajustes);
-        const std::string error = r ? std::string() : r.error().Mensaje;
-        EXPECT_EQ(Estado(r), caso.estado) << filas << " filas por bloque: " << error;
-        EXPECT_EQ(salida.str(), caso.salida) << filas << " filas por bloque";
-        if (caso.estado == EntradaIlegible) {
-            EXPECT_NE(error.find(caso.error), std::string::npos) << error;
+    for (const std::size_t bytes : Tamanos(caso.entrada)) {
+        for (const int hilos : {1, 2, 8}) {
+            std::istringstream entrada(caso.entrada);
+            std::ostringstream salida;
+            Ajustes ajustes;
+            ajustes.BytesPorBloque = bytes;
+            ajustes.Hilos = hilos;
+            const auto r = Procesar(entrada, salida, ajustes);
+            const std::string error = r ? std::string() : r.error().Mensaje;
+            const std::string donde =
+                std::to_string(bytes) + " bytes por bloque, " + std::to_string(hilos) + " hilos";
+            EXPECT_EQ(Estado(r), caso.estado) << donde << ": " << error;
+            EXPECT_EQ(salida.str(), caso.salida) << donde;
+            if (caso.estado == EntradaIlegible) {
+                EXPECT_NE(error.find(caso.error), std::string::npos) << error;
+            }
+            if (HasFailure())
+                return;
         }
     }
 }

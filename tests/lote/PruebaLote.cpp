@@ -76,8 +76,8 @@ TEST_F(Carpeta, UnHiloYOchoDanLosMismosBytes) {
 }
 
 // Blocks 1 to 3 are calculated and handed to the writer while block 0 is held back: a writer
-// that wrote blocks as they came would put them first. With a block size of one row the reader
-// gives the rows of each piece it reads, a dozen blocks here.
+// that wrote blocks as they came would put them first. With a block size of one byte each row is
+// a block of its own.
 TEST(OrdenDeEscritura, LosBloquesAdelantadosEsperanAlPrimero) {
     if (tbb::info::default_concurrency() < 2)
         GTEST_SKIP() << "con un solo núcleo ningún bloque puede adelantarse";
@@ -86,7 +86,7 @@ TEST(OrdenDeEscritura, LosBloquesAdelantadosEsperanAlPrimero) {
     {
         std::istringstream entrada(texto);
         Ajustes ajustes;
-        ajustes.FilasPorBloque = 1;
+        ajustes.BytesPorBloque = 1;
         ajustes.Hilos = 1;
         ASSERT_EQ(Estado(Procesar(entrada, enOrden, ajustes)), AlgunaRechazada);
     }
@@ -96,7 +96,7 @@ TEST(OrdenDeEscritura, LosBloquesAdelantadosEsperanAlPrimero) {
     int adelantados = 0;
     bool seAdelantaron = false;
     Ajustes ajustes;
-    ajustes.FilasPorBloque = 1;
+    ajustes.BytesPorBloque = 1;
     ajustes.Hilos = 4;
     ajustes.Calculado = [&](std::uint64_t bloque) {
         std::unique_lock<std::mutex> espera(cerrojo);
