@@ -32,7 +32,7 @@ void CalculoDesdeTextos(benchmark::State& estado) {
 }
 BENCHMARK(CalculoDesdeTextos);
 
-// The yardstick: the nine number fields read by from_chars and the eight result values written
+// The yardstick: the nine number fields read by from_chars and the ten result values written
 // by to_chars with their decimals, the least that texts in and texts out can cost.
 void VaraDeMedir(benchmark::State& estado) {
     static constexpr std::array<std::string_view, 9> Entradas = {
@@ -41,14 +41,16 @@ void VaraDeMedir(benchmark::State& estado) {
         float valor;
         int decimales;
     };
-    static constexpr std::array<Salida, 8> Salidas = {{{2718.21f, 2},
-                                                       {2222.14f, 2},
-                                                       {496.07f, 2},
-                                                       {18.25f, 2},
-                                                       {5987.39f, 2},
-                                                       {0.336f, 3},
-                                                       {12761.16f, 2},
-                                                       {0.052f, 3}}};
+    static constexpr std::array<Salida, 10> Salidas = {{{2718.21f, 2},
+                                                        {2222.14f, 2},
+                                                        {496.07f, 2},
+                                                        {18.25f, 2},
+                                                        {5987.39f, 2},
+                                                        {0.336f, 3},
+                                                        {12761.16f, 2},
+                                                        {0.052f, 3},
+                                                        {1846.97f, 2},
+                                                        {0.642f, 3}}};
     std::array<char, 64> buf{};
     for (auto _ : estado) {
         float suma = 0;
@@ -102,5 +104,5 @@ BENCHMARK(Lectura);
 
 int main(int argc, char** argv) {
     return pretensado::bench::EjecutarConRazones(argc, argv,
-                                                 {{"CalculoDesdeTextos", "VaraDeMedir", 4.0}});
+                                                 {{"CalculoDesdeTextos", "VaraDeMedir", 2.0}});
 }
