@@ -517,15 +517,15 @@ void PintarSeccionDiagrama(QPainter& p, const DatosInforme& d, double y) {
 }
 
 // The second page's heading: the title, what the report is about, its date and the page; a long
-// name takes one line and ends in "…".
+// name takes two lines, the second ended in "…".
 double PintarCabeceraSegunda(QPainter& p, const DatosInforme& d) {
     const double y = PintarTituloInforme(p);
     const double izquierda = MargenLado, anchoIzquierda = Mm(88);
     const double derecha = MargenLado + Mm(92), anchoDerecha = AnchoUtil - Mm(92);
     double yi =
-        PintarDato(p, izquierda, anchoIzquierda, y, QStringLiteral("Obra"), d.Proyecto.Obra, 1);
+        PintarDato(p, izquierda, anchoIzquierda, y, QStringLiteral("Obra"), d.Proyecto.Obra);
     yi = PintarDato(p, izquierda, anchoIzquierda, yi, QStringLiteral("Elemento"),
-                    d.Proyecto.Elemento, 1);
+                    d.Proyecto.Elemento);
     double yd = PintarDato(p, derecha, anchoDerecha, y, QStringLiteral("Fecha"), TextoFecha(d));
     yd = PintarDato(p, derecha, anchoDerecha, yd, QStringLiteral("Página"), TextoPagina(2));
     return CerrarCabecera(p, std::max(yi, yd));
