@@ -201,8 +201,7 @@ QString Solape(const std::vector<Palabra>& palabras, const QString& desde) {
         if (a.bottom() > 297 * mm - 5 * mm || a.right() > 210 * mm - 19 * mm)
             return palabras[i].texto;
         for (std::size_t j = i + 1; j < palabras.size(); ++j)
-            if (palabras[j].caja.top() >= inicio->caja.top() &&
-                a.adjusted(0.3, 0.3, -0.3, -0.3).intersects(palabras[j].caja))
+            if (a.adjusted(0.3, 0.3, -0.3, -0.3).intersects(palabras[j].caja))
                 return palabras[i].texto + " / " + palabras[j].texto;
     }
     return {};
@@ -430,6 +429,7 @@ private slots:
 
         // The second page: a short heading, then the least force, the bands and the strands as
         // a table, with their notes; no section, as the design has none.
+        QVERIFY(!texto.contains("Menor fuerza y cordones"));
         const QString segunda = TextoPdf(ruta, 2);
         for (const auto& [nombre, valor] :
              {std::pair<const char*, QString>{"Obra", d.Proyecto.Obra},
