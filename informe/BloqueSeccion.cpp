@@ -27,7 +27,7 @@ const QColor Gris(0x60, 0x60, 0x60);
 const QColor GrisClaro(0xB0, 0xB0, 0xB0);
 const QColor Relleno(0xE6, 0xE6, 0xE6);
 // A property row: the name, the value right-aligned at its end, then the unit.
-constexpr double AnchoNombre = Mm(11), AnchoValor = Mm(15), AnchoUnidad = Mm(6);
+constexpr double AnchoNombre = Mm(11), AnchoValor = Mm(19), AnchoUnidad = Mm(6);
 constexpr double AnchoColumna = AnchoNombre + AnchoValor + Mm(1) + AnchoUnidad;
 // Large enough to read the core and the tendon, and leaving the properties beside it.
 constexpr double DibujoMaximo = Mm(80);
