@@ -5,7 +5,6 @@
 #include "engine/DescripcionSeccion.h"
 
 #include <QFontMetricsF>
-#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -28,16 +27,10 @@ const QColor Gris(0x60, 0x60, 0x60);
 const QColor GrisClaro(0xB0, 0xB0, 0xB0);
 const QColor Relleno(0xE6, 0xE6, 0xE6);
 // A property row: the name, the value right-aligned at its end, then the unit.
-constexpr double AnchoNombre = Mm(11), AnchoValor = Mm(15), AnchoUnidad = Mm(6);
+constexpr double AnchoNombre = Mm(11), AnchoValor = Mm(19), AnchoUnidad = Mm(6);
 constexpr double AnchoColumna = AnchoNombre + AnchoValor + Mm(1) + AnchoUnidad;
-constexpr double DibujoMinimo = Mm(18); // below this the drawing tells little
-// Stacked in a narrow column, where height is short, the texts are a size smaller.
-int Letra(bool apilado) {
-    return apilado ? Menudo : Rotulo;
-}
-double Renglon(bool apilado) {
-    return apilado ? 160 : AltoRenglon;
-}
+// Large enough to read the core and the tendon, and leaving the properties beside it.
+constexpr double DibujoMaximo = Mm(80);
 const QString NoEsOrigen = QStringLiteral(
     "Los valores de la geometría se editaron a mano después de calcularla; la sección no es su "
     "origen.");
@@ -96,7 +89,7 @@ QString Composicion(const DescripcionSeccion& s) {
 
 // The text wrapped in the width from its top, at most lineas lines; the height used.
 double Parrafo(QPainter& p, QPointF en, double ancho, const QString& texto, int lineas,
-               double renglon, bool pintar = true) {
+               double renglon) {
     const QFontMetricsF m(p.font());
     QStringList renglones;
     QString actual;
@@ -116,10 +109,9 @@ double Parrafo(QPainter& p, QPointF en, double ancho, const QString& texto, int 
         renglones.back() =
             m.elidedText(renglones.back() + QStringLiteral(" …"), Qt::ElideRight, ancho);
     }
-    if (pintar)
-        for (qsizetype i = 0; i < renglones.size(); ++i)
-            p.drawText(QRectF(en.x(), en.y() + double(i) * renglon, ancho, renglon),
-                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, renglones[i]);
+    for (qsizetype i = 0; i < renglones.size(); ++i)
+        p.drawText(QRectF(en.x(), en.y() + double(i) * renglon, ancho, renglon),
+                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, renglones[i]);
     return double(renglones.size()) * renglon;
 }
 
@@ -224,29 +216,13 @@ bool HayBloqueSeccion(const DatosInforme& d) {
     return d.Seccion.has_value();
 }
 
-double AltoBloqueSeccion(const DatosInforme& d, double ancho, bool apilado) {
-    if (!d.Seccion)
-        return 0;
-    const double titulo = AltoFila + 30;
-    QImage medida(1, 1, QImage::Format_RGB32);
-    QPainter p(&medida);
-    p.setFont(Fuente(Letra(apilado)));
-    const double renglon = Renglon(apilado);
-    const Esperado<SeccionCalculada> s = CalcularDescripcion(*d.Seccion);
-    if (!s || !SeccionEsOrigen(*d.Seccion, d.Textos))
-        return titulo + Parrafo(p, {}, ancho, NoEsOrigen, 5, renglon, false);
-    const double composicion = Parrafo(p, {}, ancho, Composicion(*d.Seccion), 2, renglon, false);
-    const double filas = double(Propiedades(*s).size()) * renglon + 40;
-    return titulo + composicion + (apilado ? DibujoMinimo + filas : std::max(filas, DibujoMinimo));
-}
-
-void PintarBloqueSeccion(QPainter& p, const QRectF& lugar, const DatosInforme& d, bool apilado) {
+void PintarBloqueSeccion(QPainter& p, const QRectF& lugar, const DatosInforme& d) {
     if (!d.Seccion)
         return;
     p.save();
     double y = Titulo(p, lugar);
-    const double renglon = Renglon(apilado);
-    p.setFont(Fuente(Letra(apilado)));
+    const double renglon = AltoRenglon;
+    p.setFont(Fuente(Rotulo));
     const Esperado<SeccionCalculada> s = CalcularDescripcion(*d.Seccion);
     if (!s || !SeccionEsOrigen(*d.Seccion, d.Textos)) {
         p.setPen(Qt::black);
@@ -257,13 +233,11 @@ void PintarBloqueSeccion(QPainter& p, const QRectF& lugar, const DatosInforme& d
     p.setPen(Gris);
     y += Parrafo(p, QPointF(lugar.left(), y), lugar.width(), Composicion(*d.Seccion), 2, renglon);
 
-    // The rows on the right, the drawing in what is left on the left; or the rows at the bottom
-    // and the drawing above them.
+    // The drawing on the left, as large as the width leaves it up to its most, the rows beside it.
     const std::vector<Propiedad> filas = Propiedades(*s);
-    const double altoFilas = double(filas.size()) * renglon + 40;
-    const double xFilas = apilado ? lugar.left() : lugar.right() - AnchoColumna;
-    const double yFilas =
-        apilado ? std::min(lugar.bottom() - altoFilas, y + lugar.width() * 1.2) : y;
+    const double anchoDibujo = std::min(lugar.width() - AnchoColumna - Mm(3), DibujoMaximo);
+    const double xFilas = lugar.left() + anchoDibujo + Mm(3);
+    const double yFilas = y;
     for (std::size_t i = 0; i < filas.size(); ++i) {
         const double yf = yFilas + 20 + double(i) * renglon;
         const int flags = Qt::AlignVCenter | Qt::TextSingleLine;
@@ -276,9 +250,7 @@ void PintarBloqueSeccion(QPainter& p, const QRectF& lugar, const DatosInforme& d
         p.drawText(QRectF(xFilas + AnchoNombre + AnchoValor + Mm(1), yf, AnchoUnidad, renglon),
                    flags | Qt::AlignLeft, filas[i].unidad);
     }
-    const QRectF caja = apilado ? QRectF(lugar.left(), y, lugar.width(), yFilas - y)
-                                : QRectF(lugar.left(), y, xFilas - Mm(3) - lugar.left(),
-                                         std::min(lugar.bottom() - y, lugar.width()));
+    const QRectF caja(lugar.left(), y, anchoDibujo, std::min(lugar.bottom() - y, anchoDibujo));
     if (caja.width() > Mm(8) && caja.height() > Mm(8))
         Dibujo(p, caja, *s);
     p.restore();

@@ -13,15 +13,11 @@ namespace pretensado {
 // Whether the report carries the block: the design has a section.
 bool HayBloqueSeccion(const DatosInforme& d);
 
-// The least height, in the page's twips, that the block needs at that width: with the drawing
-// beside the properties, or stacked above them (in a narrow column).
-double AltoBloqueSeccion(const DatosInforme& d, double ancho, bool apilado);
-
 // Paints the block into lugar (the page's twips): the title; while the section is the geometry's
 // source, the drawing to scale (outline and holes, the centroid, the core from csup above to cinf
-// below it, the tendon at e0 with a cover) beside or above the properties A, ȳ, I, vsup, vinf,
-// csup, cinf and e0, in black and grey; otherwise the line that says the fields were edited by
-// hand.
-void PintarBloqueSeccion(QPainter& p, const QRectF& lugar, const DatosInforme& d, bool apilado);
+// below it, the tendon at e0 with a cover), at most 80 mm wide and high, beside the properties A,
+// ȳ, I, vsup, vinf, csup, cinf and e0, in black and grey; otherwise the line that says the fields
+// were edited by hand.
+void PintarBloqueSeccion(QPainter& p, const QRectF& lugar, const DatosInforme& d);
 
 } // namespace pretensado

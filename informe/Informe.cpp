@@ -1,4 +1,5 @@
-// The report page: heading, data, results and diagram, for the PDF file and the printer.
+// The report's two pages: heading, data, results and diagram; then the least force, the strands
+// and the section; for the PDF file and the printer.
 #include "Informe.h"
 
 #include "BloqueSeccion.h"
@@ -21,7 +22,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPicture>
 #include <QPrinter>
 
 #include <algorithm>
@@ -131,9 +131,11 @@ void Filete(QPainter& p, double x1, double x2, double y, const QColor& color) {
 }
 
 // The columns of a table: the name from its left edge, the value right-aligned at valor, the
-// unit from unidad to the table's right edge.
+// unit from unidad to the table's right edge; a row's note under its value, tucked up into the
+// row by subida where height is short.
 struct Tabla {
     double izquierda, valor, unidad, derecha;
+    double subida = 40;
 };
 
 double PintarTitulo(QPainter& p, double izquierda, double derecha, double y,
@@ -162,9 +164,9 @@ double PintarSeccion(QPainter& p, const Tabla& t, double y, const SeccionInforme
         y += AltoFila;
         if (!f.Nota.isEmpty()) {
             p.setFont(Fuente(Rotulo));
-            Texto(p, QRectF(t.izquierda, y - 40, t.valor - t.izquierda, AltoRenglon),
+            Texto(p, QRectF(t.izquierda, y - t.subida, t.valor - t.izquierda, AltoRenglon),
                   Qt::AlignRight, QStringLiteral("(%1)").arg(f.Nota));
-            y += AltoRenglon - 40;
+            y += AltoRenglon - t.subida;
         }
     }
     return y + AltoFila / 3;
@@ -195,9 +197,8 @@ double PintarDato(QPainter& p, double x, double ancho, double y, const QString& 
     return y + alto;
 }
 
-// Title, the project block (who and what, date, version, page) and the design file; returns
-// the y below them.
-double PintarCabecera(QPainter& p, const DatosInforme& d) {
+// The program's name and the report's title with its rule; the y below them.
+double PintarTituloInforme(QPainter& p) {
     double y = MargenArriba;
     p.setPen(Gris);
     p.setFont(Fuente(Rotulo));
@@ -210,9 +211,29 @@ double PintarCabecera(QPainter& p, const DatosInforme& d) {
           QStringLiteral("Informe de cálculo del pretensado"));
     y += 1.5 * Titulo;
     Filete(p, MargenLado, AnchoA4 - MargenLado, y, Qt::black);
-    y += 60;
+    return y + 60;
+}
 
-    const QLocale espanol(QLocale::Spanish, QLocale::Spain);
+QString TextoFecha(const DatosInforme& d) {
+    return QLocale(QLocale::Spanish, QLocale::Spain)
+        .toString(d.Fecha, QStringLiteral("d 'de' MMMM 'de' yyyy, HH:mm"));
+}
+
+QString TextoPagina(int pagina) {
+    return QStringLiteral("%1 de %2").arg(pagina).arg(PaginasInforme);
+}
+
+// The rule under the project block; the y where the page's body starts.
+double CerrarCabecera(QPainter& p, double y) {
+    y += 60;
+    Filete(p, MargenLado, AnchoA4 - MargenLado, y, Qt::black);
+    return y + AltoFila / 2;
+}
+
+// Title, the project block (who and what, date, version, page) and the design file; returns
+// the y below them.
+double PintarCabecera(QPainter& p, const DatosInforme& d) {
+    const double y = PintarTituloInforme(p);
     const ProyectoDiseno& pr = d.Proyecto;
     const double izquierda = MargenLado, anchoIzquierda = Mm(88);
     const double derecha = MargenLado + Mm(92), anchoDerecha = AnchoUtil - Mm(92);
@@ -223,12 +244,10 @@ double PintarCabecera(QPainter& p, const DatosInforme& d) {
     yi = PintarDato(p, izquierda, anchoIzquierda, yi, QStringLiteral("Revisado por"), pr.Revisado);
     double yd = y;
     yd = PintarDato(p, derecha, anchoDerecha, yd, QStringLiteral("Revisión"), pr.Revision);
-    yd = PintarDato(p, derecha, anchoDerecha, yd, QStringLiteral("Fecha"),
-                    espanol.toString(d.Fecha, QStringLiteral("d 'de' MMMM 'de' yyyy, HH:mm")));
+    yd = PintarDato(p, derecha, anchoDerecha, yd, QStringLiteral("Fecha"), TextoFecha(d));
     yd = PintarDato(p, derecha, anchoDerecha, yd, QStringLiteral("Programa"),
                     QStringLiteral("pretensado %1").arg(QLatin1String(VersionPretensado)));
-    yd = PintarDato(p, derecha, anchoDerecha, yd, QStringLiteral("Página"),
-                    QStringLiteral("1 de 1"));
+    yd = PintarDato(p, derecha, anchoDerecha, yd, QStringLiteral("Página"), TextoPagina(1));
     if (!d.Archivo.isEmpty()) {
         // A very long name loses its middle, never the extension nor the mark of changes.
         p.setFont(Fuente(Cuerpo));
@@ -238,10 +257,7 @@ double PintarCabecera(QPainter& p, const DatosInforme& d) {
             archivo += QStringLiteral(", con cambios sin guardar");
         yi = PintarDato(p, izquierda, anchoIzquierda, yi, QStringLiteral("Diseño"), archivo, 3);
     }
-    y = std::max(yi, yd);
-    y += 60;
-    Filete(p, MargenLado, AnchoA4 - MargenLado, y, Qt::black);
-    return y + AltoFila / 2;
+    return CerrarCabecera(p, std::max(yi, yd));
 }
 
 // The data and the calculation's values on the left; the results, the conclusion and the
@@ -433,34 +449,14 @@ double PintarEntrada(QPainter& p, QPointF en, double ancho, const QPen& pluma,
            (AltoFila - AltoRenglon);
 }
 
-// Where the diagram's legend went, for the section block.
-struct LugarLeyenda {
-    double x, ancho, arriba, fin;
-};
-
-// How the diagram's area is shared with the section block: the legend's width and the width of
-// a column kept free on the right for the block (0: none). With a section the legend is set
-// right beside the diagram.
-struct Reparto {
-    double anchoLeyenda = Mm(52);
-    double columna = 0;
-    bool junto = false;
-};
-
 // The diagram with numbers on its axes and its captions, and the legend beside it.
-LugarLeyenda PintarSeccionDiagrama(QPainter& p, const DatosInforme& d, double y,
-                                   const Reparto& reparto = {}) {
+void PintarSeccionDiagrama(QPainter& p, const DatosInforme& d, double y) {
     y = PintarTitulo(p, MargenLado, AnchoA4 - MargenLado, y, QStringLiteral("Diagrama de diseño"));
     y += AltoFila / 3;
 
     const double izquierda = MargenLado + Mm(17); // the P·e axis' numbers
-    double anchoLeyenda = reparto.anchoLeyenda;
-    const double derecha =
-        AnchoA4 - MargenLado - (reparto.columna > 0 ? reparto.columna + Mm(4) : 0);
-    // Between the diagram and its legend, the least force, the bands and the strands: the page
-    // has no height to spare, and the diagram, as high as it may be, leaves this width free.
-    const double anchoRespuestas = Mm(44);
-    const double ancho = derecha - anchoLeyenda - Mm(4) - anchoRespuestas - Mm(4) - izquierda;
+    const double anchoLeyenda = Mm(52);
+    const double ancho = AnchoA4 - MargenLado - anchoLeyenda - Mm(4) - izquierda;
     const double debajo = 2 * AltoRenglon + AltoFila / 2; // the P axis' numbers and caption
     const double arriba = y + AltoFila;                   // the vertical axis' caption
     const QSizeF twips = d.Diagrama.TamanoTwips;
@@ -494,76 +490,55 @@ LugarLeyenda PintarSeccionDiagrama(QPainter& p, const DatosInforme& d, double y,
     Texto(p, QRectF(interior.left(), interior.bottom() + AltoRenglon, interior.width(), AltoFila),
           Qt::AlignRight, Utf8(RotuloEjeFuerzas));
 
-    // The answers, one paragraph a row: "name: value unit (note)".
-    const double xRespuestas =
-        reparto.junto ? interior.right() + Mm(4) : derecha - anchoLeyenda - Mm(4) - anchoRespuestas;
-    const SeccionInforme respuestas = SeccionRespuestas(d);
-    p.setFont(Fuente(Rotulo, true));
-    double yRespuestas = arriba + Parrafo(p, QPointF(xRespuestas, arriba), anchoRespuestas,
-                                          respuestas.Titulo, AltoRenglon);
-    p.setFont(Fuente(Rotulo));
-    for (const FilaInforme& f : respuestas.Filas) {
-        QString texto = f.Nombre + ": " + f.Valor;
-        if (!f.Unidad.isEmpty())
-            texto += " " + f.Unidad;
-        if (!f.Nota.isEmpty())
-            texto += " (" + f.Nota + ")";
-        yRespuestas +=
-            Parrafo(p, QPointF(xRespuestas, yRespuestas), anchoRespuestas, texto, AltoRenglon);
-    }
-
     // The legend to the right, with the pen of each line; the axes carry no entry.
-    const double x = reparto.junto
-                         ? std::min(derecha - anchoLeyenda, xRespuestas + anchoRespuestas + Mm(4))
-                         : derecha - anchoLeyenda;
-    anchoLeyenda = derecha - x;
+    // Where long texts above leave the diagram short and narrow, the legend takes the width it
+    // leaves, so that it is short too and keeps to the page.
+    const double x = std::min(AnchoA4 - MargenLado - anchoLeyenda, interior.right() + Mm(4));
+    const double anchoEntradas = AnchoA4 - MargenLado - x;
     double yLeyenda = arriba;
     for (std::size_t i = 0; i < Leyenda.size(); ++i) {
         const Segmento muestra{0, 0, 0, 0, Leyenda[i].ColorLinea};
-        yLeyenda += PintarEntrada(p, QPointF(x, yLeyenda), anchoLeyenda,
+        yLeyenda += PintarEntrada(p, QPointF(x, yLeyenda), anchoEntradas,
                                   PlumaSegmento(i + 2, muestra), Utf8(Leyenda[i].Texto)) +
                     60;
     }
     const Segmento excentricidad{0, 0, 0, 0, ColorExcentricidad};
-    yLeyenda += PintarEntrada(p, QPointF(x, yLeyenda), anchoLeyenda,
+    yLeyenda += PintarEntrada(p, QPointF(x, yLeyenda), anchoEntradas,
                               PlumaSegmento(6, excentricidad), Utf8(TextoLeyendaExcentricidad)) +
                 60;
     if (conEscala) {
         p.setPen(Gris);
         p.setFont(Fuente(Rotulo));
-        yLeyenda += 60 + Parrafo(p, QPointF(x, yLeyenda + 60), anchoLeyenda,
-                                 QStringLiteral("En gris, la región admisible. Marcados: Pmín y "
-                                                "Pmáx sobre la recta de excentricidad máxima y "
-                                                "los vértices 1_2 y 2_3."),
-                                 AltoRenglon);
+        Parrafo(p, QPointF(x, yLeyenda + 60), anchoEntradas,
+                QStringLiteral("En gris, la región admisible. Marcados: Pmín y Pmáx sobre la "
+                               "recta de excentricidad máxima y los vértices 1_2 y 2_3."),
+                AltoRenglon);
     }
-    return {x, anchoLeyenda, arriba, yLeyenda};
 }
 
-// The diagram and the section block: below the legend as it stands, or below a wider one set right
-// beside the diagram, when it fits there; else in a column of its own on the right, the drawing
-// above the properties, which takes the diagram's width only where the texts above have not
-// already made it small.
-void PintarDiagramaYSeccion(QPainter& p, const DatosInforme& d, double y) {
-    const double abajo = AltoA4 - MargenAbajo;
-    for (const Reparto& debajo : {Reparto{}, Reparto{Mm(72), 0, true}}) {
-        LugarLeyenda lugar{};
-        {
-            QPicture prueba;
-            QPainter medida(&prueba);
-            lugar = PintarSeccionDiagrama(medida, d, y, debajo);
-        }
-        const double arriba = lugar.fin + AltoFila / 2;
-        if (AltoBloqueSeccion(d, lugar.ancho, false) <= abajo - arriba) {
-            PintarSeccionDiagrama(p, d, y, debajo);
-            PintarBloqueSeccion(p, QRectF(lugar.x, arriba, lugar.ancho, abajo - arriba), d, false);
-            return;
-        }
-    }
-    const Reparto columna{Mm(52), Mm(40), true};
-    const LugarLeyenda lugar = PintarSeccionDiagrama(p, d, y, columna);
-    const double x = AnchoA4 - MargenLado - columna.columna;
-    PintarBloqueSeccion(p, QRectF(x, lugar.arriba, columna.columna, abajo - lugar.arriba), d, true);
+// The second page's heading: the title, what the report is about, its date and the page; a long
+// name takes two lines, the second ended in "…".
+double PintarCabeceraSegunda(QPainter& p, const DatosInforme& d) {
+    const double y = PintarTituloInforme(p);
+    const double izquierda = MargenLado, anchoIzquierda = Mm(88);
+    const double derecha = MargenLado + Mm(92), anchoDerecha = AnchoUtil - Mm(92);
+    double yi =
+        PintarDato(p, izquierda, anchoIzquierda, y, QStringLiteral("Obra"), d.Proyecto.Obra);
+    yi = PintarDato(p, izquierda, anchoIzquierda, yi, QStringLiteral("Elemento"),
+                    d.Proyecto.Elemento);
+    double yd = PintarDato(p, derecha, anchoDerecha, y, QStringLiteral("Fecha"), TextoFecha(d));
+    yd = PintarDato(p, derecha, anchoDerecha, yd, QStringLiteral("Página"), TextoPagina(2));
+    return CerrarCabecera(p, std::max(yi, yd));
+}
+
+// The least force, the bands and the strands as a table, then the section block.
+void PintarSegundaPagina(QPainter& p, const DatosInforme& d) {
+    double y = PintarCabeceraSegunda(p, d);
+    const double x = MargenLado;
+    const Tabla respuestas{x, x + Mm(80), x + Mm(82), x + Mm(100), 0};
+    y = PintarSeccion(p, respuestas, y, SeccionRespuestas(d));
+    if (HayBloqueSeccion(d))
+        PintarBloqueSeccion(p, QRectF(x, y, AnchoUtil, AltoA4 - MargenAbajo - y), d);
 }
 
 std::optional<Fallo> ComprobarInforme(const DatosInforme& d) {
@@ -574,19 +549,18 @@ std::optional<Fallo> ComprobarInforme(const DatosInforme& d) {
 
 } // namespace
 
-void PintarInforme(QPainter& p, const QRectF& hoja, const DatosInforme& d) {
+void PintarInforme(QPainter& p, const QRectF& hoja, const DatosInforme& d, int pagina) {
     p.save();
     const double escala = std::min(hoja.width() / AnchoA4, hoja.height() / AltoA4);
     p.translate(hoja.center());
     p.scale(escala, escala);
     p.translate(-AnchoA4 / 2, -AltoA4 / 2);
     p.fillRect(QRectF(0, 0, AnchoA4, AltoA4), Qt::white);
-    double y = PintarCabecera(p, d);
-    y = PintarTablas(p, d, y);
-    if (!ComprobarDibujo(d.Diagrama)) {
-        if (HayBloqueSeccion(d))
-            PintarDiagramaYSeccion(p, d, y);
-        else
+    if (pagina == 2)
+        PintarSegundaPagina(p, d);
+    else {
+        const double y = PintarTablas(p, d, PintarCabecera(p, d));
+        if (!ComprobarDibujo(d.Diagrama))
             PintarSeccionDiagrama(p, d, y);
     }
     p.restore();
@@ -615,7 +589,11 @@ std::optional<Fallo> ExportarInformePdf(const QString& ruta, const DatosInforme&
         QPainter p;
         if (!p.begin(&pdf))
             return Falla(noFormado);
-        PintarInforme(p, pdf.pageLayout().fullRectPixels(pdf.resolution()), d);
+        for (int pagina = 1; pagina <= PaginasInforme; ++pagina) {
+            if (pagina > 1 && !pdf.newPage())
+                return Falla(noFormado);
+            PintarInforme(p, pdf.pageLayout().fullRectPixels(pdf.resolution()), d, pagina);
+        }
         if (!p.end())
             return Falla(noFormado);
     }
@@ -636,7 +614,13 @@ std::optional<Fallo> ImprimirInforme(QPrinter& impresora, const DatosInforme& d)
     QPainter p;
     if (!p.begin(&impresora))
         return Falla(noImpreso);
-    PintarInforme(p, impresora.paperRect(QPrinter::DevicePixel), d);
+    for (int pagina = 1; pagina <= PaginasInforme; ++pagina) {
+        if (pagina > 1 && !impresora.newPage()) {
+            p.end();
+            return Falla(noImpreso);
+        }
+        PintarInforme(p, impresora.paperRect(QPrinter::DevicePixel), d, pagina);
+    }
     if (!p.end())
         return Falla(noImpreso);
     return std::nullopt;

@@ -98,7 +98,7 @@ Comandos::Comandos(QWidget& ventana, DocumentoDiseno& documento, EntregaResultad
 
     const std::pair<QAction*, void (EntregaResultados::*)()> deResultados[] = {
         {Crear(ventana, resultados_, "AccExportarInforme", "&Exportar informe PDF…",
-               Qt::CTRL | Qt::Key_E, "el informe del cálculo en una página A4, en PDF"),
+               Qt::CTRL | Qt::Key_E, "el informe del cálculo en dos páginas A4, en PDF"),
          &EntregaResultados::ExportarInformePdf},
         {Crear(ventana, resultados_, "AccImprimir", "&Imprimir…", Qt::CTRL | Qt::Key_P,
                "el mismo informe, en la impresora que se elija"),

@@ -23,7 +23,7 @@ public:
     // version can still be asked. A module of another version is not used.
     virtual const char* Version() const = 0;
 
-    // Writes the report as a one-page A4 PDF at ruta (see informe/Informe.h).
+    // Writes the report as a two-page A4 PDF at ruta (see informe/Informe.h).
     virtual std::optional<Fallo> ExportarInformePdf(const QString& ruta, const DatosInforme& d) = 0;
     // Prints the report on an A4 printer that elegir sets up (the print dialog); nothing when
     // elegir returns false.

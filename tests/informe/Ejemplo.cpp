@@ -1,6 +1,7 @@
 // Writes the report of the data form's defaults, with a project filled in, as a PDF file and, when
 // asked, the diagram as pictures (.png at ratio 2, .svg), for the README and for looking at them.
-// The README's page: ejemplo_informe informe.pdf, then pdftoppm -r 100 -png -singlefile.
+// The README's pages: ejemplo_informe informe.pdf, then pdftoppm -r 100 -png -singlefile with
+// -f 1 -l 1 for docs/informe.png and -f 2 -l 2 for docs/informe-2.png.
 #include "InformePrueba.h"
 #include "informe/ImagenDiagrama.h"
 #include "informe/Informe.h"

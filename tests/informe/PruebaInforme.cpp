@@ -45,15 +45,23 @@ QByteArray Ejecutar(const QString& programa, const QStringList& argumentos) {
     return proceso.readAllStandardOutput();
 }
 
-// The PDF's text with its layout, so that a row's name, value and unit stay on one line.
-QString TextoPdf(const QString& pdf) {
-    return QString::fromUtf8(Ejecutar(PDFTOTEXT, {"-layout", "-enc", "UTF-8", pdf, "-"}));
+// The options that keep poppler to one page; all of them with 0.
+QStringList Pagina(int pagina) {
+    return pagina > 0 ? QStringList{"-f", QString::number(pagina), "-l", QString::number(pagina)}
+                      : QStringList{};
 }
 
-// The first page as a picture at the given resolution, in colour or in grey.
-QImage PaginaPdf(const QString& pdf, int ppp, bool enGris = false) {
-    const QString base = pdf + QStringLiteral("-pagina");
-    QStringList argumentos{"-r", QString::number(ppp), "-png", "-singlefile", pdf, base};
+// The PDF's text with its layout, so that a row's name, value and unit stay on one line.
+QString TextoPdf(const QString& pdf, int pagina = 0) {
+    return QString::fromUtf8(
+        Ejecutar(PDFTOTEXT, Pagina(pagina) + QStringList{"-layout", "-enc", "UTF-8", pdf, "-"}));
+}
+
+// A page (the first unless told) as a picture at the given resolution, in colour or in grey.
+QImage PaginaPdf(const QString& pdf, int ppp, bool enGris = false, int pagina = 1) {
+    const QString base = pdf + QStringLiteral("-pagina%1").arg(pagina);
+    QStringList argumentos =
+        Pagina(pagina) + QStringList{"-r", QString::number(ppp), "-png", "-singlefile", pdf, base};
     if (enGris)
         argumentos.prepend("-gray");
     Ejecutar(PDFTOPPM, argumentos);
@@ -61,9 +69,10 @@ QImage PaginaPdf(const QString& pdf, int ppp, bool enGris = false) {
 }
 
 // The PDF's text as running words, one blank between them, for sentences that wrap.
-QString TextoCorrido(const QString& pdf) {
+QString TextoCorrido(const QString& pdf, int pagina = 0) {
     // The font's "fi" and "fl" ligatures come back as single characters.
-    return QString::fromUtf8(Ejecutar(PDFTOTEXT, {"-enc", "UTF-8", pdf, "-"}))
+    return QString::fromUtf8(
+               Ejecutar(PDFTOTEXT, Pagina(pagina) + QStringList{"-enc", "UTF-8", pdf, "-"}))
         .replace(QChar(0xFB01), QStringLiteral("fi"))
         .replace(QChar(0xFB02), QStringLiteral("fl"))
         .simplified();
@@ -74,9 +83,9 @@ struct Palabra {
     QString texto;
     QRectF caja;
 };
-std::vector<Palabra> PalabrasPdf(const QString& pdf) {
-    const QString html =
-        QString::fromUtf8(Ejecutar(PDFTOTEXT, {"-bbox", "-enc", "UTF-8", pdf, "-"}));
+std::vector<Palabra> PalabrasPdf(const QString& pdf, int pagina = 0) {
+    const QString html = QString::fromUtf8(
+        Ejecutar(PDFTOTEXT, Pagina(pagina) + QStringList{"-bbox", "-enc", "UTF-8", pdf, "-"}));
     static const QRegularExpression palabra(
         R"x(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)x");
     std::vector<Palabra> palabras;
@@ -177,6 +186,51 @@ std::map<QRgb, int> Recuento(const QImage& img) {
     return n;
 }
 
+// The first word of a page that lies over another or outside the side margins (the legend's last
+// line may reach into the bottom one), from the word desde on; empty when there is none.
+QString Solape(const std::vector<Palabra>& palabras, const QString& desde) {
+    const double mm = 72 / 25.4;
+    const auto inicio = std::find_if(palabras.begin(), palabras.end(),
+                                     [&](const Palabra& p) { return p.texto == desde; });
+    if (inicio == palabras.end())
+        return "sin «" + desde + "»";
+    for (std::size_t i = 0; i < palabras.size(); ++i) {
+        const QRectF& a = palabras[i].caja;
+        if (a.top() < inicio->caja.top())
+            continue;
+        if (a.bottom() > 297 * mm - 5 * mm || a.right() > 210 * mm - 19 * mm)
+            return palabras[i].texto;
+        for (std::size_t j = i + 1; j < palabras.size(); ++j)
+            if (a.adjusted(0.3, 0.3, -0.3, -0.3).intersects(palabras[j].caja))
+                return palabras[i].texto + " / " + palabras[j].texto;
+    }
+    return {};
+}
+
+// From the diagram's vertical axis' caption to its horizontal one, in millimetres.
+double AltoDiagrama(const std::vector<Palabra>& palabras) {
+    std::optional<QRectF> arriba, abajo;
+    for (std::size_t i = 1; i < palabras.size(); ++i) {
+        if (palabras[i - 1].texto == "P·e" && palabras[i].texto == "(KN·m)")
+            arriba = palabras[i].caja;
+        if (palabras[i - 1].texto == "P" && palabras[i].texto == "(KN)")
+            abajo = palabras[i].caja;
+    }
+    return arriba && abajo ? (abajo->top() - arriba->bottom()) * 25.4 / 72 : 0;
+}
+
+// A table row on a layout text: the name, the value and the unit (if any) on one line.
+bool HayFila(const QString& texto, const QString& nombre, const QString& valor,
+             const QString& unidad) {
+    return QRegularExpression("(^|  )" + QRegularExpression::escape(nombre) + " +" +
+                                  QRegularExpression::escape(valor) +
+                                  (unidad.isEmpty() ? QString("( |$)")
+                                                    : " +" + QRegularExpression::escape(unidad)),
+                              QRegularExpression::MultilineOption)
+        .match(texto)
+        .hasMatch();
+}
+
 } // namespace
 
 // Sections of each kind for the report's section block.
@@ -233,8 +287,8 @@ private slots:
     // read them, with the decimal comma like the results.
     void pdfConLosDatosYLosResultados() {
         const QString ruta = Exportar("informe.pdf", informe_);
-        const QString texto = TextoPdf(ruta);
-        QCOMPARE(texto.count('\f'), 1); // one page
+        QCOMPARE(TextoPdf(ruta).count('\f'), 2); // two pages
+        const QString texto = TextoPdf(ruta, 1);
 
         const TextosResultado& r = informe_.Resultados;
         struct Fila {
@@ -265,22 +319,16 @@ private slots:
             {"P2_3", Utf8(r.TxtP23), "KN"},
             {"e2_3", Utf8(r.Txte23), "m"},
         };
-        for (const Fila& f : filas) {
-            const QRegularExpression fila("(^|  )" + QRegularExpression::escape(f.nombre) + " +" +
-                                              QRegularExpression::escape(f.valor) +
-                                              (f.unidad.isEmpty()
-                                                   ? QString("( |$)")
-                                                   : " +" + QRegularExpression::escape(f.unidad)),
-                                          QRegularExpression::MultilineOption);
-            QVERIFY2(fila.match(texto).hasMatch(), qPrintable(f.nombre + " " + f.valor));
-        }
+        for (const Fila& f : filas)
+            QVERIFY2(HayFila(texto, f.nombre, f.valor, f.unidad),
+                     qPrintable(f.nombre + " " + f.valor));
         for (const QString& t :
              {QString("Informe de cálculo del pretensado"), QString("3 de junio de 2025, 14:05"),
               QString("Diagrama de diseño"), Utf8(RotuloEjeMomentos), Utf8(RotuloEjeFuerzas),
               QString("excentricidad máxima")})
             QVERIFY2(texto.contains(t), qPrintable(t));
         QVERIFY(QRegularExpression("Diseño +viga-puente\\.pretensado").match(texto).hasMatch());
-        const QString corrido = TextoCorrido(ruta);
+        const QString corrido = TextoCorrido(ruta, 1);
         // The legend's captions wrap beside the diagram.
         for (const EntradaLeyenda& e : Leyenda)
             QVERIFY2(corrido.contains(Utf8(e.Texto)), qPrintable(Utf8(e.Texto)));
@@ -322,8 +370,8 @@ private slots:
         DatosInforme d = informe_;
         d.Proyecto = {"Puente sobre el río Arga", "Viga artesa V-3", "Ana Ruiz", "Luis Gil", "B"};
         const QString ruta = Exportar("nota.pdf", d);
-        const QString texto = TextoPdf(ruta);
-        QCOMPARE(texto.count('\f'), 1); // one page
+        QCOMPARE(TextoPdf(ruta).count('\f'), 2); // two pages
+        const QString texto = TextoPdf(ruta, 1);
         const std::pair<const char*, QString> datos[] = {
             {"Obra", d.Proyecto.Obra},
             {"Elemento", d.Proyecto.Elemento},
@@ -332,7 +380,7 @@ private slots:
             {"Revisión", d.Proyecto.Revision},
             {"Fecha", "3 de junio de 2025, 14:05"},
             {"Programa", QString("pretensado ") + VersionPretensado},
-            {"Página", "1 de 1"},
+            {"Página", "1 de 2"},
         };
         for (const auto& [nombre, valor] : datos)
             QVERIFY2(QRegularExpression(
@@ -376,13 +424,37 @@ private slots:
               "kN, el 18,25 % de Pmáx.",
               // The diagram's marks.
               "Pmín = 2222,14", "Pmáx = 2718,21", "1_2: 5987,39 kN; e = 0,336 m",
-              "2_3: 12761,16 kN; e = 0,052 m",
-              // Beside the diagram: the least force, the bands and the strands.
-              "P1_4: 1846,97 KN", "e1_4: 0,642 m (e1_4 > e0)", "e en Pmín: 0,5 … 0,5 m",
-              "e en Pmáx: 0,372 … 0,5 m",
-              "Cordones Y1860S7 15,2 mm: 12 (para Pmín, en e0; P sin pérdidas)",
-              "σ en Pmín: 1322,7 MPa", "σ en Pmáx: 1391,28 (límite) MPa"})
+              "2_3: 12761,16 kN; e = 0,052 m"})
             QVERIFY2(corrido.contains(QString::fromUtf8(t)), t);
+
+        // The second page: a short heading, then the least force, the bands and the strands as
+        // a table, with their notes; no section, as the design has none.
+        QVERIFY(!texto.contains("Menor fuerza y cordones"));
+        const QString segunda = TextoPdf(ruta, 2);
+        for (const auto& [nombre, valor] :
+             {std::pair<const char*, QString>{"Obra", d.Proyecto.Obra},
+              {"Elemento", d.Proyecto.Elemento},
+              {"Fecha", "3 de junio de 2025, 14:05"},
+              {"Página", "2 de 2"}})
+            QVERIFY2(HayFila(segunda, QString::fromUtf8(nombre), valor, {}), nombre);
+        QVERIFY(segunda.contains("Informe de cálculo del pretensado"));
+        QVERIFY(segunda.contains("Menor fuerza y cordones"));
+        QVERIFY(!segunda.contains("Autor"));
+        QVERIFY(!segunda.contains("Sección"));
+        const std::array<QString, 3> respuestas[] = {
+            {"P1_4", "1846,97", "KN"},
+            {"e1_4", "0,642", "m"},
+            {"e en Pmín", "0,5 … 0,5", "m"},
+            {"e en Pmáx", "0,372 … 0,5", "m"},
+            {"Cordones Y1860S7 15,2 mm", "12", ""},
+            {"σ en Pmín", "1322,7", "MPa"},
+            {"σ en Pmáx", "1391,28 (límite)", "MPa"},
+        };
+        for (const auto& [nombre, valor, unidad] : respuestas)
+            QVERIFY2(HayFila(segunda, nombre, valor, unidad), qPrintable(nombre + " " + valor));
+        const QString corridoSegunda = TextoCorrido(ruta, 2);
+        for (const char* nota : {"(e1_4 > e0)", "(para Pmín, en e0; P sin pérdidas)"})
+            QVERIFY2(corridoSegunda.contains(QString::fromUtf8(nota)), nota);
     }
 
     // What the labels say: a design with unsaved changes says so, a corrected day says from
@@ -400,12 +472,13 @@ private slots:
         QVERIFY(corrido.contains("viga1.pretensado, con cambios sin guardar"));
         QVERIFY(corrido.contains("(día 30 corregido a 9)"));
         QVERIFY(corrido.contains(d.Proyecto.Obra));
-        QCOMPARE(TextoPdf(ruta).count('\f'), 1);
+        QCOMPARE(TextoPdf(ruta).count('\f'), 2);
     }
 
-    // Texts of any length keep to one page with the whole legend: each project text takes at
-    // most its lines and ends in "…"; a name with no blanks is split where its line ends.
-    void textosLargosEnUnaPagina() {
+    // Texts of any length keep the first page whole with the whole legend, and the second's
+    // heading to its lines: each project text takes at most its lines and ends in "…"; a name
+    // with no blanks is split where its line ends.
+    void textosLargosEnDosPaginas() {
         DatosInforme d = informe_;
         const QString largo = QString("palabra ").repeated(300);
         d.Proyecto = {largo, largo, largo, largo, largo};
@@ -416,31 +489,31 @@ private slots:
         d.Resultados.TxtPmax = TextoNoCorta;
         d.Resultados.TxtPmin.clear();
         const QString ruta = Exportar("largos.pdf", d);
-        QCOMPARE(TextoPdf(ruta).count('\f'), 1);
-        const QString corrido = TextoCorrido(ruta);
+        QCOMPARE(TextoPdf(ruta).count('\f'), 2);
+        const QString corrido = TextoCorrido(ruta, 1);
         QVERIFY(corrido.contains("palabra …"));
         QVERIFY(corrido.contains(Utf8(TextoLeyendaExcentricidad)));
         QVERIFY(corrido.contains(".pretensado, con cambios sin guardar"));
         QVERIFY(corrido.contains("(día 30 corregido a 9)"));
         // The diagram keeps a readable size: from its vertical axis' caption to its horizontal
         // one, over 4 cm.
-        const std::vector<Palabra> palabras = PalabrasPdf(ruta);
-        std::optional<QRectF> arriba, abajo;
-        for (std::size_t i = 1; i < palabras.size(); ++i) {
-            if (palabras[i - 1].texto == "P·e" && palabras[i].texto == "(KN·m)")
-                arriba = palabras[i].caja;
-            if (palabras[i - 1].texto == "P" && palabras[i].texto == "(KN)")
-                abajo = palabras[i].caja;
-        }
-        QVERIFY(arriba && abajo);
-        const double mm = 72 / 25.4;
-        qInfo("diagram's captions %.0f mm apart", (abajo->top() - arriba->bottom()) / mm);
-        QVERIFY(abajo->top() - arriba->bottom() > 40 * mm);
+        const std::vector<Palabra> palabras = PalabrasPdf(ruta, 1);
+        const QString solape = Solape(palabras, "Diagrama");
+        QVERIFY2(solape.isEmpty(), qPrintable(solape));
+        qInfo("diagram's captions %.0f mm apart", AltoDiagrama(palabras));
+        QVERIFY(AltoDiagrama(palabras) > 40);
+        // The second page's heading: one line for each name, ended in "…", and the answers.
+        const QString segunda = TextoCorrido(ruta, 2);
+        QCOMPARE(segunda.count("palabra …"), 2);
+        QVERIFY(HayFila(TextoPdf(ruta, 2), "Página", "2 de 2", {}));
+        QVERIFY(segunda.contains("Menor fuerza y cordones"));
+        const QString solapeSegunda = Solape(PalabrasPdf(ruta, 2), "Optimización");
+        QVERIFY2(solapeSegunda.isEmpty(), qPrintable(solapeSegunda));
     }
 
     // With the section the geometry came from: its name and its properties with their units and
-    // the decimal comma, beside the legend or, when the texts leave no room there, in a band
-    // under the diagram, which stays readable; always one page, every word on it.
+    // the decimal comma, on the second page under the answers; the first page as without a
+    // section, its diagram readable; every word on its page, none over another.
     void seccionDelInforme_data() {
         QTest::addColumn<int>("caso");
         QTest::addColumn<bool>("largos");
@@ -467,9 +540,10 @@ private slots:
         if (qEnvironmentVariableIsSet("PRETENSADO_CAPTURA_SECCION"))
             QFile::copy(ruta, qEnvironmentVariable("PRETENSADO_CAPTURA_SECCION") + '/' +
                                   QFileInfo(ruta).fileName());
-        const QString texto = TextoPdf(ruta);
-        QCOMPARE(texto.count('\f'), 1);
-        const QString corrido = TextoCorrido(ruta);
+        QCOMPARE(TextoPdf(ruta).count('\f'), 2);
+        const QString texto = TextoPdf(ruta, 2);
+        const QString corrido = TextoCorrido(ruta, 2);
+        QVERIFY(corrido.contains("Menor fuerza y cordones"));
         QVERIFY(corrido.contains("Sección"));
         QVERIFY(corrido.contains("«" + QString::fromStdString(NombreDescripcion(seccion)) + "»"));
         const Esperado<SeccionCalculada> s = CalcularDescripcion(seccion);
@@ -492,34 +566,17 @@ private slots:
                                           QRegularExpression::MultilineOption);
             QVERIFY2(fila.match(texto).hasMatch(), qPrintable(nombre + " " + valor));
         }
-        // Every word on the page within its side margins (the legend's last line may reach into the
-        // bottom one), none over another from the diagram's title on.
-        const double mm = 72 / 25.4;
-        const std::vector<Palabra> palabras = PalabrasPdf(ruta);
-        const auto titulo = std::find_if(palabras.begin(), palabras.end(),
-                                         [](const Palabra& p) { return p.texto == "Diagrama"; });
-        QVERIFY(titulo != palabras.end());
-        for (std::size_t i = 0; i < palabras.size(); ++i) {
-            const QRectF& a = palabras[i].caja;
-            if (a.top() < titulo->caja.top())
-                continue;
-            QVERIFY2(a.bottom() <= 297 * mm - 5 * mm && a.right() <= 210 * mm - 19 * mm,
-                     qPrintable(palabras[i].texto));
-            for (std::size_t j = i + 1; j < palabras.size(); ++j)
-                QVERIFY2(!a.adjusted(0.3, 0.3, -0.3, -0.3).intersects(palabras[j].caja),
-                         qPrintable(palabras[i].texto + " / " + palabras[j].texto));
+        // Every word on its page within its side margins, none over another: on the first from the
+        // diagram's title on, on the second from its top.
+        for (const auto& [pagina, desde] : {std::pair{1, "Diagrama"}, {2, "Optimización"}}) {
+            const QString solape = Solape(PalabrasPdf(ruta, pagina), desde);
+            QVERIFY2(solape.isEmpty(),
+                     qPrintable(QString("página %1: %2").arg(pagina).arg(solape)));
         }
         // The diagram keeps a readable size.
-        std::optional<QRectF> arriba, abajo;
-        for (std::size_t i = 1; i < palabras.size(); ++i) {
-            if (palabras[i - 1].texto == "P·e" && palabras[i].texto == "(KN·m)")
-                arriba = palabras[i].caja;
-            if (palabras[i - 1].texto == "P" && palabras[i].texto == "(KN)")
-                abajo = palabras[i].caja;
-        }
-        QVERIFY(arriba && abajo);
-        qInfo("diagram's captions %.0f mm apart", (abajo->top() - arriba->bottom()) / mm);
-        QVERIFY(abajo->top() - arriba->bottom() > 40 * mm);
+        const double alto = AltoDiagrama(PalabrasPdf(ruta, 1));
+        qInfo("diagram's captions %.0f mm apart", alto);
+        QVERIFY(alto > 40);
     }
 
     // Fields edited by hand after the section was worked out: one sentence says so, and neither
@@ -531,16 +588,17 @@ private slots:
         if (qEnvironmentVariableIsSet("PRETENSADO_CAPTURA_SECCION"))
             QFile::copy(ruta,
                         qEnvironmentVariable("PRETENSADO_CAPTURA_SECCION") + "/no-origen.pdf");
-        const QString texto = TextoPdf(ruta);
-        QCOMPARE(texto.count('\f'), 1);
-        QVERIFY(TextoCorrido(ruta).contains("Los valores de la geometría se editaron a mano "
-                                            "después de calcularla; la sección no es su origen."));
+        QCOMPARE(TextoPdf(ruta).count('\f'), 2);
+        const QString texto = TextoPdf(ruta, 2);
+        QVERIFY(
+            TextoCorrido(ruta, 2).contains("Los valores de la geometría se editaron a mano "
+                                           "después de calcularla; la sección no es su origen."));
         QVERIFY(!QRegularExpression("(^| )A +[0-9,]+ +m²").match(texto).hasMatch());
         QVERIFY(!texto.contains("ȳ"));
         // The diagram as large and where it is without a section.
         const auto rotulos = [](const QString& pdf) {
             QList<QRectF> cajas;
-            for (const Palabra& p : PalabrasPdf(pdf))
+            for (const Palabra& p : PalabrasPdf(pdf, 1))
                 if (p.texto == "(KN·m)" || p.texto == "(KN)")
                     cajas << p.caja;
             return cajas;
@@ -578,16 +636,29 @@ private slots:
         QCOMPARE(QSet<QString>(trazos.begin(), trazos.end()).size(), 5);
     }
 
-    // The page as poppler draws it: A4, white, the diagram's five colours in vector lines wide
-    // enough to show solid, and text in black.
+    // The pages as poppler draws them: A4, white, text in black, and on the first the diagram's
+    // five colours in vector lines wide enough to show solid. PRETENSADO_CAPTURA=x.png keeps
+    // them as x.png and x-2.png.
+    void paginaComoImagen_data() {
+        QTest::addColumn<int>("numero");
+        QTest::newRow("primera") << 1;
+        QTest::newRow("segunda") << 2;
+    }
     void paginaComoImagen() {
-        const QImage pagina = PaginaPdf(Exportar("imagen.pdf", informe_), 100);
+        QFETCH(int, numero);
+        const QImage pagina = PaginaPdf(Exportar("imagen.pdf", informe_), 100, false, numero);
         QCOMPARE(pagina.size(), QSize(827, 1170)); // 210 × 297 mm at 100 dpi, rounded up
-        if (qEnvironmentVariableIsSet("PRETENSADO_CAPTURA"))
-            pagina.save(qEnvironmentVariable("PRETENSADO_CAPTURA"));
+        if (qEnvironmentVariableIsSet("PRETENSADO_CAPTURA")) {
+            QString captura = qEnvironmentVariable("PRETENSADO_CAPTURA");
+            if (numero > 1)
+                captura.insert(captura.lastIndexOf('.'), QString("-%1").arg(numero));
+            pagina.save(captura);
+        }
         const std::map<QRgb, int> n = Recuento(pagina);
         QVERIFY(n.at(QColor(Qt::white).rgb()) > pagina.width() * pagina.height() / 2);
         QVERIFY(n.at(QColor(Qt::black).rgb()) > 2000);
+        if (numero > 1)
+            return;
         // Each line in its colour: the dashed and dotted ones show it in their marks, whose
         // edges poppler blends with the white; their legend stroke alone is 12 mm.
         for (Color c : {ColorRecta1, ColorRecta2, ColorRecta3, ColorRecta4, ColorExcentricidad}) {
@@ -616,8 +687,10 @@ private slots:
         QVERIFY2(!fallo, fallo ? fallo->Mensaje.c_str() : "");
         QCOMPARE(TextoPdf(impresora.outputFileName()), TextoPdf(exportado));
 
-        // Both at the printer's high resolution: poppler draws the very same pixels.
-        QCOMPARE(PaginaPdf(impresora.outputFileName(), 100), PaginaPdf(exportado, 100));
+        // Both at the printer's high resolution: poppler draws the very same pixels, page by page.
+        for (int pagina = 1; pagina <= PaginasInforme; ++pagina)
+            QCOMPARE(PaginaPdf(impresora.outputFileName(), 100, false, pagina),
+                     PaginaPdf(exportado, 100, false, pagina));
     }
 
     // On other paper the A4 page is scaled to fit: nothing is cut off.
@@ -630,10 +703,12 @@ private slots:
         const QString texto = TextoCorrido(impresora.outputFileName());
         QVERIFY(texto.contains("Informe de cálculo del pretensado"));
         QVERIFY(texto.contains(Utf8(Leyenda.back().Texto)));
-        QVERIFY(QRegularExpression("Página +1 de 1")
-                    .match(TextoPdf(impresora.outputFileName()))
+        QVERIFY(QRegularExpression("Página +1 de 2")
+                    .match(TextoPdf(impresora.outputFileName(), 1))
                     .hasMatch());
         QVERIFY(texto.contains("excentricidad máxima"));
+        QCOMPARE(TextoPdf(impresora.outputFileName()).count('\f'), 2);
+        QVERIFY(TextoCorrido(impresora.outputFileName(), 2).contains("Menor fuerza y cordones"));
     }
 
     void textoDelPortapapeles() {
