@@ -138,7 +138,8 @@ std::optional<std::int64_t> NumeroCordones(double P, double F) {
 }
 
 Esperado<TextosRespuestas> CalcularRespuestas(const DatosDiseno& d, const ResultadoDiseno& r,
-                                              std::size_t cordon) {
+                                              std::size_t cordon, AlcanceRespuestas alcance) {
+    const bool todas = alcance == AlcanceRespuestas::Todas;
     TextosRespuestas t;
     t.Cordon = cordon < std::size(TablaCordones) ? cordon : CordonPorDefecto;
     const Esperado<Vertice14> v = AnalizarVertice14(d, r);
@@ -149,14 +150,18 @@ Esperado<TextosRespuestas> CalcularRespuestas(const DatosDiseno& d, const Result
     if (!rango)
         return rango.error();
     if (*rango) {
-        const auto pmin = TextosBanda(d, (*rango)->Pmin);
-        if (!pmin)
-            return pmin.error();
-        const auto pmax = TextosBanda(d, (*rango)->Pmax);
+        if (todas) {
+            auto pmin = TextosBanda(d, (*rango)->Pmin);
+            if (!pmin)
+                return pmin.error();
+            std::tie(t.eMinPmin, t.eMaxPmin) = std::move(*pmin);
+        } else if (const auto banda = BandaExcentricidad(d, (*rango)->Pmin); !banda) {
+            return banda.error(); // its failure is the answers', its texts are not wanted
+        }
+        auto pmax = TextosBanda(d, (*rango)->Pmax);
         if (!pmax)
             return pmax.error();
-        std::tie(t.eMinPmin, t.eMaxPmin) = *pmin;
-        std::tie(t.eMinPmax, t.eMaxPmax) = *pmax;
+        std::tie(t.eMinPmax, t.eMaxPmax) = std::move(*pmax);
     }
 
     // The least force: the vertex where the tendon reaches it, else Pmín at e0.
@@ -172,7 +177,7 @@ Esperado<TextosRespuestas> CalcularRespuestas(const DatosDiseno& d, const Result
     if (!n)
         return t;
     t.Cordones = std::to_string(*n);
-    if (*n == 0)
+    if (*n == 0 || !todas)
         return t;
     // kN over mm² is 1000 MPa.
     const double area = static_cast<double>(*n) * c.Area;

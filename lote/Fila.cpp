@@ -157,8 +157,8 @@ SalidaFila CalcularTextos(const TextosFila& t, std::size_t cordon) {
     bool factoresDeTesado = false;
     if (auto rechazo = NormalizarPretensado(t, datos, factoresDeTesado))
         return std::move(*rechazo);
-    const EjecucionCalculo e = Ejecutar(datos, ModoFckj::Calcular);
-    SalidaFila salida{e.Txtfckj, e.TxtDia, {}};
+    EjecucionCalculo e = Ejecutar(std::move(datos), ModoFckj::Calcular);
+    SalidaFila salida{std::move(e.Txtfckj), std::move(e.TxtDia), {}};
     // The day's warning, then each moment written like thousands, as the form warns of them.
     std::vector<std::string> avisos;
     if (e.Advertencia)
@@ -179,9 +179,10 @@ SalidaFila CalcularTextos(const TextosFila& t, std::size_t cordon) {
                           "»: " + fallo.Mensaje,
                       std::string(Definir(Campo::CmbTesado).Control)};
     } else {
-        salida.Resultado = e.Resultado->Textos;
-        if (const auto r = CalcularRespuestas(*e.Datos, e.Resultado->Resultado, cordon))
-            salida.Respuestas = *r;
+        salida.Resultado = std::move(e.Resultado->Textos);
+        if (auto r = CalcularRespuestas(*e.Datos, e.Resultado->Resultado, cordon,
+                                        AlcanceRespuestas::Lote))
+            salida.Respuestas = std::move(*r);
     }
     return salida;
 }
