@@ -32,6 +32,10 @@ public:
     const T& value() const { return std::get<0>(datos_); }
     const T& operator*() const { return value(); }
     const T* operator->() const { return &value(); }
+    // Also to change, or to move out, a value the caller is done with.
+    T& value() { return std::get<0>(datos_); }
+    T& operator*() { return value(); }
+    T* operator->() { return &value(); }
     const Fallo& error() const { return std::get<1>(datos_); }
 
 private:
