@@ -63,6 +63,14 @@ Esperado<std::pair<std::string, std::string>> TextosBanda(const DatosDiseno& d, 
     return std::pair{TextoE((*b)->eMin), TextoE((*b)->eMax)};
 }
 
+// Whether the band at Pmín fails only where the band at Pmáx does. None is read at no force or
+// below it. Each line is affine in P, rounded monotonically, and so lies between its values at no
+// force (read, and within range, before any band: RegionVacia) and at Pmáx; with 0 < Pmín <= Pmáx
+// finite, a line out of float's range at Pmín is one at Pmáx too.
+bool FallaSoloConPmax(const RangoFuerzas& rango) {
+    return !(rango.Pmin > 0) || (rango.Pmin <= rango.Pmax && Finito(rango.Pmax));
+}
+
 } // namespace
 
 Esperado<Vertice14> AnalizarVertice14(const DatosDiseno& d, const ResultadoDiseno& r) {
@@ -155,8 +163,10 @@ Esperado<TextosRespuestas> CalcularRespuestas(const DatosDiseno& d, const Result
             if (!pmin)
                 return pmin.error();
             std::tie(t.eMinPmin, t.eMaxPmin) = std::move(*pmin);
-        } else if (const auto banda = BandaExcentricidad(d, (*rango)->Pmin); !banda) {
-            return banda.error(); // its failure is the answers', its texts are not wanted
+        } else if (!FallaSoloConPmax(**rango)) {
+            // Its failure is the answers', its texts are not wanted.
+            if (const auto banda = BandaExcentricidad(d, (*rango)->Pmin); !banda)
+                return banda.error();
         }
         auto pmax = TextosBanda(d, (*rango)->Pmax);
         if (!pmax)

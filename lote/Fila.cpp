@@ -135,6 +135,15 @@ std::optional<Fallo> AplicarSeccion(const CeldasAdicionales& celdas, TextosFila&
     return std::nullopt;
 }
 
+// The entries that may have the thousands warning, worked out once rather than for each row.
+constexpr Conjunto Momentos = [] {
+    Conjunto c = 0;
+    for (std::size_t i = 0; i < NumeroCampos; ++i)
+        if (EsMomento(EntradaNumero(i)))
+            c |= Bit(EntradaNumero(i));
+    return c;
+}();
+
 // The design from the form's texts, with the strand's answers for that strand.
 SalidaFila CalcularTextos(const TextosFila& t, std::size_t cordon) {
     const auto cemento = LeerCasilla(Texto(t, Campo::ChkCemento));
@@ -168,8 +177,9 @@ SalidaFila CalcularTextos(const TextosFila& t, std::size_t cordon) {
     if (e.Advertencia)
         avisar(TextoAdvertenciaDia);
     for (std::size_t i = 0; i < NumeroCampos; ++i)
-        if (const auto aviso = AvisoMiles(EntradaNumero(i), t[i]))
-            avisar(*aviso);
+        if (Momentos & Bit(EntradaNumero(i)))
+            if (const auto aviso = AvisoMiles(EntradaNumero(i), t[i]))
+                avisar(*aviso);
     if (!e.Resultado) {
         // A factor of the tensioning cell is refused under the column that gave it.
         const Fallo& fallo = e.Resultado.error();
