@@ -23,7 +23,9 @@ struct Fallo {
 // Holds either a T or a Fallo, never a substitute value.
 template <typename T> class [[nodiscard]] Esperado {
 public:
-    Esperado(T valor) : datos_(std::in_place_index<0>, std::move(valor)) {}
+    // A value moved in once, not taken by value and moved again.
+    Esperado(const T& valor) : datos_(std::in_place_index<0>, valor) {}
+    Esperado(T&& valor) : datos_(std::in_place_index<0>, std::move(valor)) {}
     Esperado(Fallo fallo) : datos_(std::in_place_index<1>, std::move(fallo)) {}
 
     bool has_value() const { return datos_.index() == 0; }
