@@ -92,7 +92,8 @@ struct TextosRespuestas {
 };
 
 // What CalcularRespuestas writes: every text, or only the batch's columns (the band at Pmáx and
-// n), the others left empty. Both fail alike: the band at Pmín is still computed, not written.
+// n), the others left empty. Both fail alike: the batch's still reads the band at Pmín where it
+// could fail alone, and writes none of it.
 enum class AlcanceRespuestas { Todas, Lote };
 
 // The least force, the bands at Pmín and Pmáx and the tendon of the strand at the index given in
