@@ -99,7 +99,8 @@ std::string NumeroEnLetras(unsigned n) {
 }
 
 std::optional<std::string> AvisoMiles(Entrada e, std::string_view texto) {
-    if (!EsMomento(e))
+    // Without a point there is no warning, and no substitution of the entry writes one.
+    if (!EsMomento(e) || texto.find('.') == std::string_view::npos)
         return std::nullopt;
     // Seen as the entry sees it, so that " 1.750 " and a pasted "−1.750" count.
     const std::optional<std::string> limpio = TextoNormalizado(texto);

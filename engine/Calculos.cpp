@@ -224,22 +224,22 @@ const Vertice V14{P14Mostrado, E14};
 template <typename T>
 Esperado<TextosVertice> MostrarVertice(const DatosDiseno& d, T P, const Vertice& v,
                                        FuncionRecta recta = Recta2) {
-    const Esperado<std::string> textoP = TextoVertice(P, 2, v.P);
+    Esperado<std::string> textoP = TextoVertice(P, 2, v.P);
     if (!textoP)
         return textoP.error();
     // A vertex at no force has no eccentricity: the field stays empty, never a made-up number.
     if (&v == &V14 && P == 0)
-        return TextosVertice{*textoP, {}};
+        return TextosVertice{std::move(*textoP), {}};
     const Esperado<float> m = recta(d, P);
     if (!m)
         return m.error();
     const auto e = Cociente(*m, P, v.e, {{static_cast<double>(P), &v.P}});
     if (!e)
         return e.error();
-    const Esperado<std::string> textoE = TextoVertice(*e, 3, v.e);
+    Esperado<std::string> textoE = TextoVertice(*e, 3, v.e);
     if (!textoE)
         return textoE.error();
-    return TextosVertice{*textoP, *textoE};
+    return TextosVertice{std::move(*textoP), std::move(*textoE)};
 }
 
 // A force of the range with the precision in which it was computed, which decides its rounding
@@ -388,31 +388,32 @@ Esperado<Calculo> CalcularResultados(const DatosDiseno& d) {
     const Esperado<ResultadoDiseno> r = CortarExcentricidad(*vertices, d, o->fck);
     if (!r)
         return r.error();
-    const Esperado<TextosVertice> v12 = MostrarVertice(d, r->P12, V12);
+    Esperado<TextosVertice> v12 = MostrarVertice(d, r->P12, V12);
     if (!v12)
         return v12.error();
-    const Esperado<TextosVertice> v23 = MostrarVertice(d, r->P23, V23);
+    Esperado<TextosVertice> v23 = MostrarVertice(d, r->P23, V23);
     if (!v23)
         return v23.error();
-    const Esperado<TextosRango> rango = Rango(d, *r);
+    Esperado<TextosRango> rango = Rango(d, *r);
     if (!rango)
         return rango.error();
     // The vertex 1-4 came later than the others and is no part of the range: where its texts
     // cannot be formed (a value beyond float range) they stay empty, and a design that gave its
     // results before still gives them.
-    const Esperado<TextosVertice> v14 = MostrarVertice(d, r->P14, V14, Recta1);
-    const TextosVertice textos14 = v14 ? *v14 : TextosVertice{};
+    Esperado<TextosVertice> v14 = MostrarVertice(d, r->P14, V14, Recta1);
+    TextosVertice textos14 = v14 ? std::move(*v14) : TextosVertice{};
+    // The texts are moved into the result, not copied.
     return Calculo{*r,
-                   {.TxtPmax = rango->Pmax,
-                    .TxtPmin = rango->Pmin,
-                    .TxtDiferencia = rango->Diferencia,
-                    .TxtDifPorc = rango->DifPorc,
-                    .TxtP12 = v12->P,
-                    .Txte12 = v12->e,
-                    .TxtP23 = v23->P,
-                    .Txte23 = v23->e,
-                    .TxtP14 = textos14.P,
-                    .Txte14 = textos14.e}};
+                   {.TxtPmax = std::move(rango->Pmax),
+                    .TxtPmin = std::move(rango->Pmin),
+                    .TxtDiferencia = std::move(rango->Diferencia),
+                    .TxtDifPorc = std::move(rango->DifPorc),
+                    .TxtP12 = std::move(v12->P),
+                    .Txte12 = std::move(v12->e),
+                    .TxtP23 = std::move(v23->P),
+                    .Txte23 = std::move(v23->e),
+                    .TxtP14 = std::move(textos14.P),
+                    .Txte14 = std::move(textos14.e)}};
 }
 
 Esperado<std::optional<RangoFuerzas>> RangoEnE0(const DatosDiseno& d, const ResultadoDiseno& r) {

@@ -142,6 +142,7 @@ struct EjecucionCalculo {
     // was read), the reading or the calculation.
     Esperado<Calculo> Resultado = Fallo{};
 };
-EjecucionCalculo Ejecutar(const TextosDatos& textos, ModoFckj modo);
+// By value: a caller done with its texts moves them in rather than having them copied.
+EjecucionCalculo Ejecutar(TextosDatos textos, ModoFckj modo);
 
 } // namespace pretensado

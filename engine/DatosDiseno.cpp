@@ -93,9 +93,17 @@ Esperado<DatosDiseno> LeerFactores(DatosDiseno d, const TextosDatos& t) {
 } // namespace
 
 Esperado<double> LeerFck(std::string_view texto) {
+    // Each line of a calculation reads the same text again: the last one read on this thread is
+    // kept with its value.
+    thread_local std::string ultimo;
+    thread_local std::optional<double> valor;
+    if (valor && texto == ultimo)
+        return *valor;
     const LecturaNumero<double> lectura = LeerNumeroComaConMotivo(texto);
     if (!lectura.valor)
         return TextoRechazado(lectura, Fck.Rotulo, Fck.Control);
+    ultimo = texto;
+    valor = *lectura.valor;
     return *lectura.valor;
 }
 

@@ -3,7 +3,7 @@
 
 namespace pretensado {
 
-EjecucionCalculo Ejecutar(const TextosDatos& textos, ModoFckj modo) {
+EjecucionCalculo Ejecutar(TextosDatos textos, ModoFckj modo) {
     EjecucionCalculo e;
     e.TxtDia = textos.TxtDia;
     e.Txtfckj = textos.Txtfckj;
@@ -30,10 +30,9 @@ EjecucionCalculo Ejecutar(const TextosDatos& textos, ModoFckj modo) {
     }
 
     // The texts as they stand after the strength on the day.
-    TextosDatos leidos = textos;
-    leidos.TxtDia = e.TxtDia;
-    leidos.Txtfckj = e.Txtfckj;
-    const Esperado<DatosDiseno> datos = LeerDatos(leidos);
+    textos.TxtDia = e.TxtDia;
+    textos.Txtfckj = e.Txtfckj;
+    const Esperado<DatosDiseno> datos = LeerDatos(textos);
     if (!datos) {
         e.Resultado = datos.error();
         return e;

@@ -23,7 +23,9 @@ struct Fallo {
 // Holds either a T or a Fallo, never a substitute value.
 template <typename T> class [[nodiscard]] Esperado {
 public:
-    Esperado(T valor) : datos_(std::in_place_index<0>, std::move(valor)) {}
+    // A value moved in once, not taken by value and moved again.
+    Esperado(const T& valor) : datos_(std::in_place_index<0>, valor) {}
+    Esperado(T&& valor) : datos_(std::in_place_index<0>, std::move(valor)) {}
     Esperado(Fallo fallo) : datos_(std::in_place_index<1>, std::move(fallo)) {}
 
     bool has_value() const { return datos_.index() == 0; }
@@ -32,6 +34,10 @@ public:
     const T& value() const { return std::get<0>(datos_); }
     const T& operator*() const { return value(); }
     const T* operator->() const { return &value(); }
+    // Also to change, or to move out, a value the caller is done with.
+    T& value() { return std::get<0>(datos_); }
+    T& operator*() { return value(); }
+    T* operator->() { return &value(); }
     const Fallo& error() const { return std::get<1>(datos_); }
 
 private:

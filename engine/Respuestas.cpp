@@ -63,6 +63,14 @@ Esperado<std::pair<std::string, std::string>> TextosBanda(const DatosDiseno& d, 
     return std::pair{TextoE((*b)->eMin), TextoE((*b)->eMax)};
 }
 
+// Whether the band at Pmín fails only where the band at Pmáx does. None is read at no force or
+// below it. Each line is affine in P, rounded monotonically, and so lies between its values at no
+// force (read, and within range, before any band: RegionVacia) and at Pmáx; with 0 < Pmín <= Pmáx
+// finite, a line out of float's range at Pmín is one at Pmáx too.
+bool FallaSoloConPmax(const RangoFuerzas& rango) {
+    return !(rango.Pmin > 0) || (rango.Pmin <= rango.Pmax && Finito(rango.Pmax));
+}
+
 } // namespace
 
 Esperado<Vertice14> AnalizarVertice14(const DatosDiseno& d, const ResultadoDiseno& r) {
@@ -138,7 +146,8 @@ std::optional<std::int64_t> NumeroCordones(double P, double F) {
 }
 
 Esperado<TextosRespuestas> CalcularRespuestas(const DatosDiseno& d, const ResultadoDiseno& r,
-                                              std::size_t cordon) {
+                                              std::size_t cordon, AlcanceRespuestas alcance) {
+    const bool todas = alcance == AlcanceRespuestas::Todas;
     TextosRespuestas t;
     t.Cordon = cordon < std::size(TablaCordones) ? cordon : CordonPorDefecto;
     const Esperado<Vertice14> v = AnalizarVertice14(d, r);
@@ -149,14 +158,20 @@ Esperado<TextosRespuestas> CalcularRespuestas(const DatosDiseno& d, const Result
     if (!rango)
         return rango.error();
     if (*rango) {
-        const auto pmin = TextosBanda(d, (*rango)->Pmin);
-        if (!pmin)
-            return pmin.error();
-        const auto pmax = TextosBanda(d, (*rango)->Pmax);
+        if (todas) {
+            auto pmin = TextosBanda(d, (*rango)->Pmin);
+            if (!pmin)
+                return pmin.error();
+            std::tie(t.eMinPmin, t.eMaxPmin) = std::move(*pmin);
+        } else if (!FallaSoloConPmax(**rango)) {
+            // Its failure is the answers', its texts are not wanted.
+            if (const auto banda = BandaExcentricidad(d, (*rango)->Pmin); !banda)
+                return banda.error();
+        }
+        auto pmax = TextosBanda(d, (*rango)->Pmax);
         if (!pmax)
             return pmax.error();
-        std::tie(t.eMinPmin, t.eMaxPmin) = *pmin;
-        std::tie(t.eMinPmax, t.eMaxPmax) = *pmax;
+        std::tie(t.eMinPmax, t.eMaxPmax) = std::move(*pmax);
     }
 
     // The least force: the vertex where the tendon reaches it, else Pmín at e0.
@@ -172,7 +187,7 @@ Esperado<TextosRespuestas> CalcularRespuestas(const DatosDiseno& d, const Result
     if (!n)
         return t;
     t.Cordones = std::to_string(*n);
-    if (*n == 0)
+    if (*n == 0 || !todas)
         return t;
     // kN over mm² is 1000 MPa.
     const double area = static_cast<double>(*n) * c.Area;

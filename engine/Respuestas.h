@@ -91,10 +91,16 @@ struct TextosRespuestas {
     std::size_t Cordon = CordonPorDefecto; // the strand, in TablaCordones
 };
 
+// What CalcularRespuestas writes: every text, or only the batch's columns (the band at Pmáx and
+// n), the others left empty. Both fail alike: the batch's still reads the band at Pmín where it
+// could fail alone, and writes none of it.
+enum class AlcanceRespuestas { Todas, Lote };
+
 // The least force, the bands at Pmín and Pmáx and the tendon of the strand at the index given in
 // TablaCordones.
 Esperado<TextosRespuestas> CalcularRespuestas(const DatosDiseno& d, const ResultadoDiseno& r,
-                                              std::size_t cordon);
+                                              std::size_t cordon,
+                                              AlcanceRespuestas alcance = AlcanceRespuestas::Todas);
 
 // "0,422 … 0,500", or "—" for a band that is empty.
 std::string TextoBanda(const std::string& eMin, const std::string& eMax);

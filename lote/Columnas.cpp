@@ -119,11 +119,31 @@ std::string Linea(std::string_view titulo, const std::vector<std::string>& parte
 
 // A list's text as a cell is compared: folded as Plegar does, with every blank dropped.
 std::string ClaveCelda(std::string_view texto) {
-    std::string clave;
-    for (const char c : Plegar(texto))
-        if (!EsBlanco(c))
-            clave += c;
+    std::string clave = Plegar(texto);
+    std::erase_if(clave, EsBlanco);
     return clave;
+}
+
+// The first of a list's entries whose keys hold `clave`; the keys are each entry's whole text and
+// its parts (see ClavesDe), worked out once.
+template <std::size_t N, std::size_t Partes>
+std::optional<std::size_t> BuscarClave(const std::array<std::array<std::string, Partes>, N>& claves,
+                                       const std::string& clave) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (std::find(claves[i].begin(), claves[i].end(), clave) != claves[i].end())
+            return i;
+    return std::nullopt;
+}
+
+// For each entry of a list, the index a cell with the entry's text as it stands reads as: rows
+// without the column, and most cells, hold these texts, which then need no key.
+template <std::size_t N, std::size_t Partes, typename Lista>
+std::array<std::size_t, N>
+IndicesExactos(const std::array<std::array<std::string, Partes>, N>& claves, const Lista& lista) {
+    std::array<std::size_t, N> indices{};
+    for (std::size_t i = 0; i < N; ++i)
+        indices[i] = *BuscarClave(claves, ClaveCelda(lista(i)));
+    return indices;
 }
 
 // The text before " (" of a list's entry, and the text inside the parentheses.
@@ -173,12 +193,20 @@ std::optional<std::array<std::string, 2>> DosPartes(std::string_view texto) {
 } // namespace
 
 std::optional<CeldaTesado> LeerTesado(std::string_view texto) {
-    const std::string clave = ClaveCelda(texto);
-    for (std::size_t i = 0; i < std::size(TablaTesados); ++i) {
-        const std::string_view lista = TablaTesados[i].Texto;
-        if (clave == ClaveCelda(lista) || clave == ClaveCelda(AntesDeParentesis(lista)))
-            return CeldaTesado{i, std::nullopt};
-    }
+    constexpr std::size_t N = std::size(TablaTesados);
+    const auto lista = [](std::size_t i) { return TablaTesados[i].Texto; };
+    static const auto claves = [&] {
+        std::array<std::array<std::string, 2>, N> c;
+        for (std::size_t i = 0; i < N; ++i)
+            c[i] = {ClaveCelda(lista(i)), ClaveCelda(AntesDeParentesis(lista(i)))};
+        return c;
+    }();
+    static const auto exactos = IndicesExactos(claves, lista);
+    for (std::size_t i = 0; i < N; ++i)
+        if (texto == lista(i))
+            return CeldaTesado{exactos[i], std::nullopt};
+    if (const auto i = BuscarClave(claves, ClaveCelda(texto)))
+        return CeldaTesado{*i, std::nullopt};
     // Two factors read as numbers later, by the factor entries' rules; a pair of words is no
     // pair of factors but a type that is none of the list.
     auto partes = DosPartes(texto);
@@ -188,15 +216,24 @@ std::optional<CeldaTesado> LeerTesado(std::string_view texto) {
 }
 
 std::optional<LeyFckj> LeerLey(std::string_view texto) {
+    constexpr std::size_t N = std::size(TextosLeyFckj);
+    const auto lista = [](std::size_t i) { return TextosLeyFckj[i]; };
+    static const auto claves = [&] {
+        std::array<std::array<std::string, 3>, N> c;
+        for (std::size_t i = 0; i < N; ++i)
+            c[i] = {ClaveCelda(lista(i)), ClaveCelda(AntesDeParentesis(lista(i))),
+                    ClaveCelda(EntreParentesis(lista(i)))};
+        return c;
+    }();
+    static const auto exactos = IndicesExactos(claves, lista);
+    for (std::size_t i = 0; i < N; ++i)
+        if (texto == lista(i))
+            return static_cast<LeyFckj>(exactos[i]);
     const std::string clave = ClaveCelda(texto);
     if (clave.empty())
         return std::nullopt;
-    for (std::size_t i = 0; i < std::size(TextosLeyFckj); ++i) {
-        const std::string_view lista = TextosLeyFckj[i];
-        if (clave == ClaveCelda(lista) || clave == ClaveCelda(AntesDeParentesis(lista)) ||
-            clave == ClaveCelda(EntreParentesis(lista)))
-            return static_cast<LeyFckj>(i);
-    }
+    if (const auto i = BuscarClave(claves, clave))
+        return static_cast<LeyFckj>(*i);
     return std::nullopt;
 }
 

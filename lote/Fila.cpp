@@ -135,6 +135,15 @@ std::optional<Fallo> AplicarSeccion(const CeldasAdicionales& celdas, TextosFila&
     return std::nullopt;
 }
 
+// The entries that may have the thousands warning, worked out once rather than for each row.
+constexpr Conjunto Momentos = [] {
+    Conjunto c = 0;
+    for (std::size_t i = 0; i < NumeroCampos; ++i)
+        if (EsMomento(EntradaNumero(i)))
+            c |= Bit(EntradaNumero(i));
+    return c;
+}();
+
 // The design from the form's texts, with the strand's answers for that strand.
 SalidaFila CalcularTextos(const TextosFila& t, std::size_t cordon) {
     const auto cemento = LeerCasilla(Texto(t, Campo::ChkCemento));
@@ -157,33 +166,42 @@ SalidaFila CalcularTextos(const TextosFila& t, std::size_t cordon) {
     bool factoresDeTesado = false;
     if (auto rechazo = NormalizarPretensado(t, datos, factoresDeTesado))
         return std::move(*rechazo);
-    const EjecucionCalculo e = Ejecutar(datos, ModoFckj::Calcular);
-    SalidaFila salida{e.Txtfckj, e.TxtDia, {}};
+    EjecucionCalculo e = Ejecutar(std::move(datos), ModoFckj::Calcular);
     // The day's warning, then each moment written like thousands, as the form warns of them.
-    std::vector<std::string> avisos;
+    std::string advertencia;
+    const auto avisar = [&advertencia](std::string_view aviso) {
+        if (!advertencia.empty())
+            advertencia += "; ";
+        advertencia += aviso;
+    };
     if (e.Advertencia)
-        avisos.emplace_back(TextoAdvertenciaDia);
+        avisar(TextoAdvertenciaDia);
     for (std::size_t i = 0; i < NumeroCampos; ++i)
-        if (const auto aviso = AvisoMiles(EntradaNumero(i), t[i]))
-            avisos.push_back(*aviso);
-    for (const std::string& aviso : avisos)
-        salida.Advertencia += (salida.Advertencia.empty() ? "" : "; ") + aviso;
+        if (Momentos & Bit(EntradaNumero(i)))
+            if (const auto aviso = AvisoMiles(EntradaNumero(i), t[i]))
+                avisar(*aviso);
     if (!e.Resultado) {
-        salida.Resultado = e.Resultado.error();
         // A factor of the tensioning cell is refused under the column that gave it.
         const Fallo& fallo = e.Resultado.error();
         if (factoresDeTesado && (fallo.Control == Definir(Campo::TxtFactorVacio).Control ||
                                  fallo.Control == Definir(Campo::TxtFactorServicio).Control))
-            salida.Resultado =
-                Fallo{"En la columna «" + std::string(Definir(Campo::CmbTesado).Rotulo) +
-                          "»: " + fallo.Mensaje,
-                      std::string(Definir(Campo::CmbTesado).Control)};
-    } else {
-        salida.Resultado = e.Resultado->Textos;
-        if (const auto r = CalcularRespuestas(*e.Datos, e.Resultado->Resultado, cordon))
-            salida.Respuestas = *r;
+            return {std::move(e.Txtfckj), std::move(e.TxtDia), std::move(advertencia),
+                    Fallo{"En la columna «" + std::string(Definir(Campo::CmbTesado).Rotulo) +
+                              "»: " + fallo.Mensaje,
+                          std::string(Definir(Campo::CmbTesado).Control)}};
+        return {std::move(e.Txtfckj), std::move(e.TxtDia), std::move(advertencia), fallo};
     }
-    return salida;
+    // Built in the return, the texts moved rather than copied.
+    TextosRespuestas respuestas;
+    if (auto r =
+            CalcularRespuestas(*e.Datos, e.Resultado->Resultado, cordon, AlcanceRespuestas::Lote))
+        respuestas = std::move(*r);
+    return {std::move(e.Txtfckj),
+            std::move(e.TxtDia),
+            std::move(advertencia),
+            std::move(e.Resultado->Textos),
+            {},
+            std::move(respuestas)};
 }
 
 } // namespace

@@ -24,8 +24,31 @@ std::string Celdas(std::size_t n) {
     return std::to_string(n) + (n == 1 ? " celda" : " celdas");
 }
 
+// Whether a text is ASCII, as most rows are: then it is UTF-8 without a closer look.
+bool EsAscii(std::string_view texto) {
+    unsigned char bits = 0;
+    for (const char c : texto)
+        bits |= static_cast<unsigned char>(c);
+    return bits < 0x80;
+}
+
 bool EsUtf8(std::string_view texto) {
-    return utf8::is_valid(texto.begin(), texto.end());
+    return EsAscii(texto) || utf8::is_valid(texto.begin(), texto.end());
+}
+
+// The first cell of a row that is not UTF-8; its cells lie one after another in the block.
+std::optional<std::size_t> CeldaNoUtf8(const Bloque& b, const FilaLeida& f) {
+    if (f.Celdas == 0)
+        return std::nullopt;
+    const std::string_view primera = b.Celda(f.PrimeraCelda);
+    const std::string_view ultima = b.Celda(f.PrimeraCelda + f.Celdas - 1);
+    if (EsAscii({primera.data(),
+                 static_cast<std::size_t>(ultima.data() + ultima.size() - primera.data())}))
+        return std::nullopt;
+    for (std::size_t i = 0; i < f.Celdas; ++i)
+        if (!EsUtf8(b.Celda(f.PrimeraCelda + i)))
+            return i;
+    return std::nullopt;
 }
 
 // A row refused before its calculation: only the message.
@@ -177,7 +200,9 @@ Esperado<Resumen> CalcularFilas(LectorCsv& lector, const Mapa& mapa, std::ostrea
 
 void EscribirCelda(std::string& salida, std::string_view celda, char separador) {
     const bool comillas = std::any_of(celda.begin(), celda.end(), [separador](char c) {
-        return c == separador || c == '"' || c == '\r' || c == '\n';
+        // Digits and letters lie above '"': past it only the separator needs a look.
+        return (static_cast<unsigned char>(c) <= '"' && (c == '"' || c == '\r' || c == '\n')) ||
+               c == separador;
     });
     if (!comillas) {
         salida += celda;
@@ -196,10 +221,7 @@ void CalcularBloque(Bloque& b, const Mapa& mapa, char separador, std::string_vie
     const TextosResultado sinResultado;
     const std::string sinMensaje;
     for (const FilaLeida& f : b.Filas) {
-        std::optional<std::size_t> noUtf8;
-        for (std::size_t i = 0; i < f.Celdas && !noUtf8; ++i)
-            if (!EsUtf8(b.Celda(f.PrimeraCelda + i)))
-                noUtf8 = i;
+        const std::optional<std::size_t> noUtf8 = CeldaNoUtf8(b, f);
         const SalidaFila s = CalcularLeida(b, f, mapa, noUtf8);
 
         // The input's cells as they came, as many as the header names.

@@ -177,6 +177,24 @@ TEST_P(Respuestas, Textos) {
     EXPECT_EQ(t->EnVertice14, e.EnVertice14);
 }
 
+// The batch's answers: its columns as the forms', the texts it does not write left empty.
+TEST_P(Respuestas, LasDelLote) {
+    const CasoRespuestas& caso = GetParam();
+    const auto c = CalcularResultados(caso.datos);
+    ASSERT_TRUE(c) << c.error().Mensaje;
+    const auto t =
+        CalcularRespuestas(caso.datos, c->Resultado, caso.cordon, AlcanceRespuestas::Lote);
+    ASSERT_TRUE(t) << t.error().Mensaje;
+    const TextosRespuestas& e = caso.esperadas;
+    EXPECT_EQ(t->Vertice, e.Vertice);
+    EXPECT_EQ(t->eMinPmax, e.eMinPmax);
+    EXPECT_EQ(t->eMaxPmax, e.eMaxPmax);
+    EXPECT_EQ(t->Cordones, e.Cordones);
+    EXPECT_EQ(t->EnVertice14, e.EnVertice14);
+    for (const std::string* vacio : {&t->eMinPmin, &t->eMaxPmin, &t->TensionPmin, &t->TensionPmax})
+        EXPECT_EQ(*vacio, "");
+}
+
 DatosDiseno ConE0(float e0) {
     DatosDiseno d = prueba::DatosPorDefecto();
     d.e0 = e0;
