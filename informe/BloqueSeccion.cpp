@@ -1,7 +1,9 @@
 // The report's section block: its layout, the drawing to scale and the property rows.
 #include "BloqueSeccion.h"
 
+#include "Parrafo.h"
 #include "TextosInforme.h"
+#include "diagram/CaminoSeccion.h"
 #include "engine/DescripcionSeccion.h"
 
 #include <QFontMetricsF>
@@ -87,34 +89,6 @@ QString Composicion(const DescripcionSeccion& s) {
                                   QStringLiteral(" m");
 }
 
-// The text wrapped in the width from its top, at most lineas lines; the height used.
-double Parrafo(QPainter& p, QPointF en, double ancho, const QString& texto, int lineas,
-               double renglon) {
-    const QFontMetricsF m(p.font());
-    QStringList renglones;
-    QString actual;
-    for (const QString& palabra : texto.split(' ', Qt::SkipEmptyParts)) {
-        const QString probado = actual.isEmpty() ? palabra : actual + ' ' + palabra;
-        if (actual.isEmpty() || m.horizontalAdvance(probado) <= ancho)
-            actual = probado;
-        else {
-            renglones << actual;
-            actual = palabra;
-        }
-    }
-    if (!actual.isEmpty())
-        renglones << actual;
-    if (renglones.size() > lineas) {
-        renglones = renglones.mid(0, lineas);
-        renglones.back() =
-            m.elidedText(renglones.back() + QStringLiteral(" …"), Qt::ElideRight, ancho);
-    }
-    for (qsizetype i = 0; i < renglones.size(); ++i)
-        p.drawText(QRectF(en.x(), en.y() + double(i) * renglon, ancho, renglon),
-                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, renglones[i]);
-    return double(renglones.size()) * renglon;
-}
-
 // The title with its rule; the y below it.
 double Titulo(QPainter& p, const QRectF& lugar) {
     p.setPen(Qt::black);
@@ -150,16 +124,8 @@ void Dibujo(QPainter& p, const QRectF& caja, const SeccionCalculada& s) {
     const auto punto = [&](double x, double y) {
         return QPointF(cx + x * escala, cy - y * escala);
     };
-    QPainterPath camino;
-    camino.setFillRule(Qt::OddEvenFill);
-    for (const Anillo& r : s.Anillos) {
-        if (r.empty())
-            continue;
-        camino.moveTo(punto(r[0].x, r[0].y));
-        for (std::size_t i = 1; i < r.size(); ++i)
-            camino.lineTo(punto(r[i].x, r[i].y));
-        camino.closeSubpath();
-    }
+    const QPainterPath camino =
+        CaminoSeccion(s.Anillos, [&](const Punto& v) { return punto(v.x, v.y); });
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 1.5 * AnchoFilete));
@@ -226,12 +192,12 @@ void PintarBloqueSeccion(QPainter& p, const QRectF& lugar, const DatosInforme& d
     const Esperado<SeccionCalculada> s = CalcularDescripcion(*d.Seccion);
     if (!s || !SeccionEsOrigen(*d.Seccion, d.Textos)) {
         p.setPen(Qt::black);
-        Parrafo(p, QPointF(lugar.left(), y), lugar.width(), NoEsOrigen, 5, renglon);
+        Parrafo(p, QPointF(lugar.left(), y), lugar.width(), NoEsOrigen, renglon, 5);
         p.restore();
         return;
     }
     p.setPen(Gris);
-    y += Parrafo(p, QPointF(lugar.left(), y), lugar.width(), Composicion(*d.Seccion), 2, renglon);
+    y += Parrafo(p, QPointF(lugar.left(), y), lugar.width(), Composicion(*d.Seccion), renglon, 2);
 
     // The drawing on the left, as large as the width leaves it up to its most, the rows beside it.
     const std::vector<Propiedad> filas = Propiedades(*s);

@@ -6,6 +6,7 @@
 #include "FilasInforme.h"
 #include "ImagenDiagrama.h"
 #include "NotaCalculo.h"
+#include "Parrafo.h"
 #include "archivo/EscribirArchivo.h"
 #include "diagram/ColorQt.h"
 #include "diagram/Leyenda.h"
@@ -79,50 +80,6 @@ QString Comillas(const QString& ruta) {
 
 void Texto(QPainter& p, const QRectF& r, int flags, const QString& texto) {
     p.drawText(r, flags | Qt::AlignVCenter | Qt::TextSingleLine, texto);
-}
-
-// A text wrapped at word boundaries in the width given, from its top; at most lineas lines,
-// the last one ended with "…" when the text needs more. Returns the height used.
-double Parrafo(QPainter& p, QPointF en, double ancho, const QString& texto, double renglon,
-               int lineas = 12) {
-    const QFontMetricsF m(p.font());
-    QStringList renglones;
-    QString actual;
-    // A word wider than the whole line, as a long file name, is split where the line ends:
-    // the only place a word is ever cut.
-    QStringList palabras;
-    for (QString palabra : texto.split(' ', Qt::SkipEmptyParts)) {
-        while (m.horizontalAdvance(palabra) > ancho && palabra.size() > 1) {
-            qsizetype n = palabra.size() - 1;
-            while (n > 1 && m.horizontalAdvance(palabra.left(n)) > ancho)
-                --n;
-            palabras << palabra.left(n);
-            palabra = palabra.mid(n);
-        }
-        palabras << palabra;
-    }
-    for (const QString& palabra : palabras) {
-        const QString probado = actual.isEmpty() ? palabra : actual + ' ' + palabra;
-        if (actual.isEmpty() || m.horizontalAdvance(probado) <= ancho)
-            actual = probado;
-        else {
-            renglones << actual;
-            actual = palabra;
-        }
-    }
-    if (!actual.isEmpty())
-        renglones << actual;
-    if (renglones.size() > lineas) {
-        renglones = renglones.mid(0, lineas);
-        renglones.back() =
-            m.elidedText(renglones.back() + QStringLiteral(" …"), Qt::ElideRight, ancho);
-    }
-    double y = en.y();
-    for (const QString& r : renglones) {
-        Texto(p, QRectF(en.x(), y, ancho, renglon), Qt::AlignLeft, r);
-        y += renglon;
-    }
-    return y - en.y();
 }
 
 void Filete(QPainter& p, double x1, double x2, double y, const QColor& color) {

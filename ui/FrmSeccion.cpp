@@ -4,6 +4,7 @@
 #include "DocumentoDiseno.h"
 #include "FrmDatos.h"
 #include "Texto.h"
+#include "diagram/CaminoSeccion.h"
 #include "engine/NumeroTexto.h"
 #include "ui/controles/CampoTexto.h"
 
@@ -92,16 +93,8 @@ protected:
 
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath camino;
-        camino.setFillRule(Qt::OddEvenFill);
-        for (const Anillo& r : anillos) {
-            if (r.empty())
-                continue;
-            camino.moveTo(punto(r[0].x, r[0].y));
-            for (std::size_t i = 1; i < r.size(); ++i)
-                camino.lineTo(punto(r[i].x, r[i].y));
-            camino.closeSubpath();
-        }
+        const QPainterPath camino =
+            CaminoSeccion(anillos, [&](const Punto& v) { return punto(v.x, v.y); });
         const bool valida = seccion_.Propiedades.has_value();
         p.setPen(QPen(valida ? Qt::black : Qt::red, 1.5));
         p.setBrush(QColor(valida ? 0xd8d8d8 : 0xf4d0d0));
