@@ -5,6 +5,7 @@
 #include "engine/NumeroTexto.h"
 
 #include <algorithm>
+#include <span>
 
 namespace pretensado::lote {
 
@@ -279,6 +280,26 @@ std::string ClaveCabecera(std::string_view nombre) {
     return clave;
 }
 
+namespace {
+
+// Whether a heading's key is that of the name or of one of its synonyms.
+bool Nombra(const std::string& clave, std::string_view nombre,
+            std::span<const std::string_view> sinonimos) {
+    if (clave == ClaveCabecera(nombre))
+        return true;
+    return std::any_of(sinonimos.begin(), sinonimos.end(), [&](std::string_view sinonimo) {
+        return !sinonimo.empty() && clave == ClaveCabecera(sinonimo);
+    });
+}
+
+// Two columns of the header that name the same thing.
+std::string ColumnasRepetidas(std::size_t primera, std::size_t segunda, std::string_view nombre) {
+    return "Las columnas " + std::to_string(primera + 1) + " y " + std::to_string(segunda + 1) +
+           " de la cabecera nombran las dos «" + std::string(nombre) + "»";
+}
+
+} // namespace
+
 std::optional<Campo> CampoDeCabecera(std::string_view nombre) {
     const std::string clave = ClaveCabecera(nombre);
     if (clave.empty())
@@ -287,11 +308,8 @@ std::optional<Campo> CampoDeCabecera(std::string_view nombre) {
         const DefinicionEntrada& d = Campos[i];
         if (!EsColumna(EntradaNumero(i)))
             continue;
-        bool es = clave == ClaveCabecera(d.Control) || clave == ClaveCabecera(d.Rotulo) ||
-                  clave == ClaveCabecera(d.Nombre);
-        for (std::string_view sinonimo : d.Sinonimos)
-            es = es || (!sinonimo.empty() && clave == ClaveCabecera(sinonimo));
-        if (es)
+        if (clave == ClaveCabecera(d.Control) || clave == ClaveCabecera(d.Rotulo) ||
+            Nombra(clave, d.Nombre, d.Sinonimos))
             return EntradaNumero(i);
     }
     return std::nullopt;
@@ -303,10 +321,7 @@ std::optional<ColumnaSeccion> ColumnaSeccionDeCabecera(std::string_view nombre) 
         return std::nullopt;
     for (std::size_t i = 0; i < NumeroColumnasSeccion; ++i) {
         const DefinicionColumnaSeccion& d = TablaColumnasSeccion[i];
-        bool es = clave == ClaveCabecera(d.Nombre);
-        for (std::string_view sinonimo : d.Sinonimos)
-            es = es || (!sinonimo.empty() && clave == ClaveCabecera(sinonimo));
-        if (es)
+        if (Nombra(clave, d.Nombre, d.Sinonimos))
             return static_cast<ColumnaSeccion>(i);
     }
     return std::nullopt;
@@ -318,20 +333,14 @@ Esperado<Mapa> MapearCabecera(const std::vector<std::string_view>& cabecera) {
     for (std::size_t i = 0; i < cabecera.size(); ++i) {
         if (EsColumnaCordon(cabecera[i])) {
             if (mapa.Cordon)
-                return Fallo{"Las columnas " + std::to_string(*mapa.Cordon + 1) + " y " +
-                                 std::to_string(i + 1) + " de la cabecera nombran las dos «" +
-                                 std::string(TituloCordon) + "».",
-                             {}};
+                return Fallo{ColumnasRepetidas(*mapa.Cordon, i, TituloCordon) + ".", {}};
             mapa.Cordon = i;
             continue;
         }
         if (const auto deSeccion = ColumnaSeccionDeCabecera(cabecera[i])) {
             auto& columna = mapa.DeSeccion[static_cast<std::size_t>(*deSeccion)];
             if (columna)
-                return Fallo{"Las columnas " + std::to_string(*columna + 1) + " y " +
-                                 std::to_string(i + 1) + " de la cabecera nombran las dos «" +
-                                 std::string(Definir(*deSeccion).Nombre) + "».",
-                             {}};
+                return Fallo{ColumnasRepetidas(*columna, i, Definir(*deSeccion).Nombre) + ".", {}};
             columna = i;
             continue;
         }
@@ -341,9 +350,8 @@ Esperado<Mapa> MapearCabecera(const std::vector<std::string_view>& cabecera) {
         auto& columna = mapa.Columna[static_cast<std::size_t>(*campo)];
         if (columna) {
             const DefinicionEntrada& d = Definir(*campo);
-            return Fallo{"Las columnas " + std::to_string(*columna + 1) + " y " +
-                             std::to_string(i + 1) + " de la cabecera nombran las dos «" +
-                             std::string(d.Rotulo) + "» (" + std::string(d.Control) + ").",
+            return Fallo{ColumnasRepetidas(*columna, i, d.Rotulo) + " (" + std::string(d.Control) +
+                             ").",
                          std::string(d.Control)};
         }
         columna = i;
