@@ -1,6 +1,7 @@
 // Program start: the main window and the event loop until the program ends.
 #include "generado/VersionPretensado.h"
 #include "ui/DocumentoDiseno.h"
+#include "ui/EstiloPrograma.h"
 #include "ui/FrmPadre.h"
 #include "ui/Icono.h"
 #include "ui/OrdenesVentana.h"
@@ -32,6 +33,8 @@ int main(int argc, char* argv[]) {
     QTranslator traduccionQt;
     if (traduccionQt.load("qtbase_es", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         aplicacion.installTranslator(&traduccionQt);
+    // The desktop's style, with its icons made when drawn (EstiloPrograma.h).
+    pretensado::UsarEstiloPrograma();
     // Before any window: the child forms' title bars take it, not the toolkit's own menu icon.
     QApplication::setWindowIcon(pretensado::IconoPrograma());
     pretensado::FrmPadre padre;

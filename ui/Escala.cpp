@@ -1,5 +1,5 @@
 // The child forms' layout scale, measured on their tables before any control exists: each
-// caption whose lines do not depend on its box is measured once, not again at every step.
+// caption is measured at the scale found so far, and again only while it does not fit.
 #include "Escala.h"
 
 #include "diagram/Twips.h"
@@ -10,7 +10,6 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
-#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -88,28 +87,33 @@ QSize Ocupado(const Control& c, const QFontMetrics& fm, const QRect& espacio) {
 }
 
 // The captions of a table measured for a font: each text whose lines do not depend on its box is
-// laid out once, at the first box, and only the wrapped ones again for every box.
+// laid out once, at the first box, and only the wrapped ones again for another box.
 class Medidas {
 public:
     Medidas(std::span<const Control> tabla, const QFont& fuente)
         : tabla_(tabla), fm_(fuente), propias_(tabla.size()) {}
 
-    bool Caben(double k) {
-        for (std::size_t i = 0; i < tabla_.size(); ++i) {
-            const Control& c = tabla_[i];
-            const QRect espacio =
-                Espacio(c, fm_, QRect(QPoint(), TamanoDeTwips(c.ancho, c.alto, k)));
-            QSize ocupado;
-            if (DependeDelEspacio(c.clase))
-                ocupado = Ocupado(c, fm_, espacio);
-            else {
-                if (!propias_[i])
-                    propias_[i] = Ocupado(c, fm_, espacio);
-                ocupado = *propias_[i];
-            }
-            if (ocupado.width() > espacio.width() || ocupado.height() > espacio.height())
-                return false;
+    std::size_t Cuantos() const { return tabla_.size(); }
+
+    // Whether the i-th caption fits its box at the scale k.
+    bool Cabe(std::size_t i, double k) {
+        const Control& c = tabla_[i];
+        const QRect espacio = Espacio(c, fm_, QRect(QPoint(), TamanoDeTwips(c.ancho, c.alto, k)));
+        QSize ocupado;
+        if (DependeDelEspacio(c.clase))
+            ocupado = Ocupado(c, fm_, espacio);
+        else {
+            if (!propias_[i])
+                propias_[i] = Ocupado(c, fm_, espacio);
+            ocupado = *propias_[i];
         }
+        return ocupado.width() <= espacio.width() && ocupado.height() <= espacio.height();
+    }
+
+    bool Caben(double k) {
+        for (std::size_t i = 0; i < tabla_.size(); ++i)
+            if (!Cabe(i, k))
+                return false;
         return true;
     }
 
@@ -126,15 +130,16 @@ bool CabenLosRotulos(std::span<const Control> tabla, const QFont& fuente, double
 }
 
 double EscalaQueCabe(std::initializer_list<std::span<const Control>> tablas, const QFont& fuente) {
-    std::vector<Medidas> medidas;
-    for (const std::span<const Control> tabla : tablas)
-        medidas.emplace_back(tabla, fuente);
-    const auto caben = [&](double k) {
-        return std::all_of(medidas.begin(), medidas.end(), [k](Medidas& m) { return m.Caben(k); });
-    };
+    // A caption that fits at a scale fits at every larger one (a wider box never needs more
+    // lines), so the scale is the largest of the captions' own: each caption is measured at the
+    // scale found so far, and again only while it does not fit, one step up each time.
     double k = 1;
-    while (k < EscalaMaxima && !caben(k))
-        k += PasoEscala;
+    for (const std::span<const Control> tabla : tablas) {
+        Medidas medidas(tabla, fuente);
+        for (std::size_t i = 0; i < medidas.Cuantos(); ++i)
+            while (k < EscalaMaxima && !medidas.Cabe(i, k))
+                k += PasoEscala;
+    }
     return k;
 }
 

@@ -32,8 +32,11 @@ FrmPadre::FrmPadre(std::unique_ptr<Mensajes> mensajes, std::unique_ptr<Dialogos>
                    QWidget* parent)
     : QMainWindow(parent), mensajes_(std::move(mensajes)), dialogos_(std::move(dialogos)) {
     setObjectName("FrmPadre");
-    // In place of the toolkit's logo; the run gives it to both forms.
-    setWindowIcon(IconoPrograma());
+    // In place of the toolkit's logo; the run gives it to both forms. The window takes the
+    // application's, which the program sets before any window exists: a window's own icon would
+    // be handed to the window system a second time once the window is made.
+    if (QGuiApplication::windowIcon().isNull())
+        QGuiApplication::setWindowIcon(IconoPrograma());
     area_ = new QMdiArea;
     area_->setObjectName("AreaFrmPadre");
     // The application-workspace colour: the style's dark shade of the window colour.

@@ -1,9 +1,11 @@
-// The program's icon, read size by size when drawn.
+// The program's icon, made size by size when drawn from the pixels the build wrote.
 #include "Icono.h"
+
+#include "generado/PixelesIcono.h"
 
 #include <QApplication>
 #include <QIconEngine>
-#include <QImageReader>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
@@ -16,16 +18,24 @@ namespace pretensado {
 
 namespace {
 
-QString Archivo(int lado) {
-    return QString(":/icono/pretensado-%1.png").arg(lado);
+// The build wrote one picture of each side, in order.
+constexpr bool PixelesCuadran() {
+    if (std::size(generado::PixelesIcono) != std::size(LadosIcono))
+        return false;
+    for (std::size_t i = 0; i < std::size(LadosIcono); ++i)
+        if (generado::PixelesIcono[i].size() != std::size_t(LadosIcono[i] * LadosIcono[i]))
+            return false;
+    return true;
 }
+static_assert(PixelesCuadran(), "the icon's pixels do not match LadosIcono");
 
-// By the built-in PNG reader named, without asking every image plugin whether it reads the file,
-// which would load them all.
-QPixmap Leer(int lado) {
-    QImageReader lector(Archivo(lado), "png");
-    lector.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(lector.read());
+// The picture of the i-th size from its pixels: copied into the pixmap, nothing decoded.
+QPixmap Leer(std::size_t i) {
+    const int lado = LadosIcono[i];
+    const std::span<const std::uint32_t> pixeles = generado::PixelesIcono[i];
+    const QImage imagen(reinterpret_cast<const uchar*>(pixeles.data()), lado, lado,
+                        qsizetype(lado) * 4, QImage::Format_ARGB32_Premultiplied);
+    return QPixmap::fromImage(imagen);
 }
 
 // The pictures read so far, by size.
@@ -50,7 +60,7 @@ public:
         const std::size_t i = Indice(tamano);
         auto& leida = (*leidas_)[i];
         if (!leida)
-            leida = Leer(LadosIcono[i]);
+            leida = Leer(i);
         QPixmap pm = *leida;
         if (pm.isNull())
             return pm;
@@ -112,13 +122,6 @@ private:
 
 QIcon IconoPrograma() {
     return QIcon(new MotorIcono);
-}
-
-QIcon IconoProgramaLeido() {
-    QIcon icono;
-    for (const int lado : LadosIcono)
-        icono.addFile(Archivo(lado), QSize(lado, lado));
-    return icono;
 }
 
 } // namespace pretensado

@@ -7,6 +7,7 @@
 #include "engine/NumeroTexto.h"
 #include "tests/soporte/qt/MensajesPrueba.h"
 #include "ui/CalculoPretensado.h"
+#include "ui/EstiloPrograma.h"
 #include "ui/FrmDatos.h"
 #include "ui/FrmPadre.h"
 #include "ui/FrmResultados.h"
@@ -20,6 +21,8 @@
 // A started program whose boxes and file dialogs are recorded, not shown.
 struct Programa {
     Programa() {
+        // The style the program sets before its window.
+        pretensado::UsarEstiloPrograma();
         auto seam = std::make_unique<MensajesPrueba>();
         mensajes = seam.get();
         auto archivos = std::make_unique<DialogosPrueba>();

@@ -79,8 +79,8 @@ void PruebaFrmPadre::escalaComoMidiendoCadaPaso_data() {
 }
 
 void PruebaFrmPadre::escalaComoMidiendoCadaPaso() {
-    // The scale measures each caption that does not wrap once; measuring every caption in its
-    // own box at every step gives the same scale.
+    // The scale steps up caption by caption, each measured at the scale found so far; measuring
+    // every caption in its own box at every step gives the same scale.
     QFETCH(int, puntos);
     QFETCH(bool, negrita);
     QFont fuente = QApplication::font();
@@ -240,14 +240,14 @@ void PruebaFrmPadre::cerrarLaVentanaNoPregunta() {
 }
 
 void PruebaFrmPadre::iconoDelPrograma() {
-    // Its own icon at every size drawn, from the program's resources, on the main window and on
+    // Its own icon at every size drawn, the pixels of its pictures, on the main window and on
     // both forms in place of the toolkit's logo.
     const QIcon icono = programa->padre->windowIcon();
     QCOMPARE(icono.availableSizes().size(), 7);
     for (const int lado : {16, 24, 32, 48, 64, 128, 256}) {
         const auto formato = QImage::Format_ARGB32_Premultiplied;
         const QImage esperada =
-            QImage(QString(":/icono/pretensado-%1.png").arg(lado)).convertToFormat(formato);
+            QImage(QString(ICONOS_FUENTE "/pretensado-%1.png").arg(lado)).convertToFormat(formato);
         QCOMPARE(esperada.size(), QSize(lado, lado));
         QCOMPARE(icono.pixmap(QSize(lado, lado)).toImage().convertToFormat(formato), esperada);
     }

@@ -1,5 +1,6 @@
-// The program's icon read size by size gives the same pixels as the icon with every picture read
-// at once, at each size, mode and device pixel ratio that a window or a title bar asks for.
+// The program's icon made size by size from its built-in pixels gives the same pixels as the icon
+// with every PNG picture read at once, at each size, mode and device pixel ratio that a window or
+// a title bar asks for.
 #include "ui/Icono.h"
 
 #include <QApplication>
@@ -8,6 +9,18 @@
 #include <QTest>
 
 using namespace pretensado;
+
+namespace {
+
+// The icon as QIcon::addFile makes it from the pictures the pixels were written from.
+QIcon IconoProgramaLeido() {
+    QIcon icono;
+    for (const int lado : LadosIcono)
+        icono.addFile(QString(ICONOS_FUENTE "/pretensado-%1.png").arg(lado), QSize(lado, lado));
+    return icono;
+}
+
+} // namespace
 
 class PruebaIcono : public QObject {
     Q_OBJECT

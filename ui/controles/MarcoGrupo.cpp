@@ -1,6 +1,8 @@
 // A frame of a form painted directly with the Fusion style's look.
 #include "MarcoGrupo.h"
 
+#include "ui/EstiloPrograma.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
@@ -146,7 +148,7 @@ void MarcoGrupo::paintEvent(QPaintEvent* event) {
                                  MargenSuperior
                            : MargenSuperior;
     const QRect marco = opcion.rect.adjusted(0, margen, 0, 0);
-    const bool directo = style()->name() == QLatin1String("fusion") &&
+    const bool directo = NombreEstilo(*style()) == QLatin1String("fusion") &&
                          (opcion.subControls & QStyle::SC_GroupBoxFrame) &&
                          marco.width() > 2 * Borde && marco.height() > 2 * Borde;
     if (!directo)
