@@ -42,12 +42,16 @@ private:
     const QIcon& Icono() {
         // For the widget it was asked for while that is alive, else for none: a style's standard
         // icons do not depend on the widget. The style's own, not this style's again.
+        // A style gone before the icon's first use (replaced, or a test's) leaves the
+        // application's.
         if (!*hecho_)
-            *hecho_ = estilo_->QProxyStyle::standardIcon(icono_, nullptr, widget_.data());
+            *hecho_ = estilo_
+                          ? estilo_->QProxyStyle::standardIcon(icono_, nullptr, widget_.data())
+                          : QApplication::style()->standardIcon(icono_, nullptr, widget_.data());
         return **hecho_;
     }
 
-    const QProxyStyle* estilo_;
+    QPointer<const QProxyStyle> estilo_;
     QPointer<const QWidget> widget_;
     QStyle::StandardPixmap icono_;
     // Shared by the copies, so that an icon copied before it is drawn is still made once.

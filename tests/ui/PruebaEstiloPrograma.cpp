@@ -17,6 +17,7 @@ private slots:
     void mismosIconos_data();
     void mismosIconos();
     void widgetDestruido();
+    void estiloDestruido();
     void nombre();
 };
 
@@ -75,6 +76,18 @@ void PruebaEstiloPrograma::widgetDestruido() {
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create("fusion"));
     QCOMPARE(copia.pixmap(16).toImage(),
              fusion->standardIcon(QStyle::SP_TitleBarCloseButton).pixmap(16).toImage());
+}
+
+void PruebaEstiloPrograma::estiloDestruido() {
+    // An icon first drawn after the style that gave it is gone: the application's style's.
+    QIcon icono;
+    {
+        EstiloPrograma programa("fusion");
+        icono = programa.standardIcon(QStyle::SP_TitleBarMinButton);
+    }
+    QCOMPARE(
+        icono.pixmap(16).toImage(),
+        QApplication::style()->standardIcon(QStyle::SP_TitleBarMinButton).pixmap(16).toImage());
 }
 
 void PruebaEstiloPrograma::nombre() {
