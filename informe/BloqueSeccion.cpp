@@ -37,14 +37,6 @@ const QString NoEsOrigen = QStringLiteral(
     "Los valores de la geometría se editaron a mano después de calcularla; la sección no es su "
     "origen.");
 
-QFont Fuente(int twips, bool negrita = false) {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(twips);
-    f.setBold(negrita);
-    return f;
-}
-
 struct Propiedad {
     QString nombre, valor, unidad;
 };
@@ -92,7 +84,7 @@ QString Composicion(const DescripcionSeccion& s) {
 // The title with its rule; the y below it.
 double Titulo(QPainter& p, const QRectF& lugar) {
     p.setPen(Qt::black);
-    p.setFont(Fuente(Cuerpo, true));
+    p.setFont(FuenteInforme(Cuerpo, true));
     p.drawText(QRectF(lugar.left(), lugar.top(), lugar.width(), AltoFila),
                Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, QStringLiteral("Sección"));
     const double y = lugar.top() + AltoFila;
@@ -153,7 +145,7 @@ void Dibujo(QPainter& p, const QRectF& caja, const SeccionCalculada& s) {
     p.setPen(QPen(Qt::black, AnchoFilete));
     for (const QPointF& extremo : {arriba, abajo})
         p.drawLine(extremo - QPointF(Mm(1.2), 0), extremo + QPointF(Mm(1.2), 0));
-    p.setFont(Fuente(Menudo));
+    p.setFont(FuenteInforme(Menudo));
     // A label at the right of the point, or at its left; on a white ground, readable over the fill.
     const auto rotulo = [&](QPointF en, const QString& texto, bool izquierda = false) {
         const double largo = QFontMetricsF(p.font()).horizontalAdvance(texto) + 20;
@@ -188,7 +180,7 @@ void PintarBloqueSeccion(QPainter& p, const QRectF& lugar, const DatosInforme& d
     p.save();
     double y = Titulo(p, lugar);
     const double renglon = AltoRenglon;
-    p.setFont(Fuente(Rotulo));
+    p.setFont(FuenteInforme(Rotulo));
     const Esperado<SeccionCalculada> s = CalcularDescripcion(*d.Seccion);
     if (!s || !SeccionEsOrigen(*d.Seccion, d.Textos)) {
         p.setPen(Qt::black);

@@ -57,14 +57,6 @@ const QColor Gris(0x60, 0x60, 0x60);
 const QColor GrisClaro(0xB0, 0xB0, 0xB0);
 const QColor Sombra(0xE6, 0xE6, 0xE6); // the admissible region
 
-QFont Fuente(int twips, bool negrita = false) {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(twips);
-    f.setBold(negrita);
-    return f;
-}
-
 Fallo Falla(const QString& mensaje) {
     return Fallo{mensaje.toStdString(), {}};
 }
@@ -98,7 +90,7 @@ struct Tabla {
 double PintarTitulo(QPainter& p, double izquierda, double derecha, double y,
                     const QString& titulo) {
     p.setPen(Qt::black);
-    p.setFont(Fuente(Cuerpo, true));
+    p.setFont(FuenteInforme(Cuerpo, true));
     Texto(p, QRectF(izquierda, y, derecha - izquierda, AltoFila), Qt::AlignLeft, titulo);
     y += AltoFila;
     Filete(p, izquierda, derecha, y - 30, GrisClaro);
@@ -112,7 +104,7 @@ double PintarSeccion(QPainter& p, const Tabla& t, double y, const SeccionInforme
     for (const FilaInforme& f : s.Filas) {
         if (f.Valor.isEmpty())
             continue;
-        p.setFont(Fuente(Cuerpo));
+        p.setFont(FuenteInforme(Cuerpo));
         p.setPen(Qt::black);
         Texto(p, QRectF(t.izquierda, y, t.valor - t.izquierda, AltoFila), Qt::AlignLeft, f.Nombre);
         Texto(p, QRectF(t.izquierda, y, t.valor - t.izquierda, AltoFila), Qt::AlignRight, f.Valor);
@@ -120,7 +112,7 @@ double PintarSeccion(QPainter& p, const Tabla& t, double y, const SeccionInforme
         Texto(p, QRectF(t.unidad, y, t.derecha - t.unidad, AltoFila), Qt::AlignLeft, f.Unidad);
         y += AltoFila;
         if (!f.Nota.isEmpty()) {
-            p.setFont(Fuente(Rotulo));
+            p.setFont(FuenteInforme(Rotulo));
             Texto(p, QRectF(t.izquierda, y - t.subida, t.valor - t.izquierda, AltoRenglon),
                   Qt::AlignRight, QStringLiteral("(%1)").arg(f.Nota));
             y += AltoRenglon - t.subida;
@@ -133,7 +125,7 @@ double PintarSeccion(QPainter& p, const Tabla& t, double y, const SeccionInforme
 double PintarTextos(QPainter& p, double izquierda, double derecha, double y, const QString& titulo,
                     const QStringList& parrafos) {
     y = PintarTitulo(p, izquierda, derecha, y, titulo);
-    p.setFont(Fuente(Rotulo));
+    p.setFont(FuenteInforme(Rotulo));
     p.setPen(Qt::black);
     for (const QString& t : parrafos)
         y += Parrafo(p, QPointF(izquierda, y), derecha - izquierda, t, AltoRenglon) + 40;
@@ -144,10 +136,10 @@ double PintarTextos(QPainter& p, double izquierda, double derecha, double y, con
 double PintarDato(QPainter& p, double x, double ancho, double y, const QString& nombre,
                   const QString& valor, int lineas = 2) {
     const double columna = Mm(24);
-    p.setFont(Fuente(Rotulo));
+    p.setFont(FuenteInforme(Rotulo));
     p.setPen(Gris);
     Texto(p, QRectF(x, y, columna, AltoFila), Qt::AlignLeft, nombre);
-    p.setFont(Fuente(Cuerpo));
+    p.setFont(FuenteInforme(Cuerpo));
     p.setPen(Qt::black);
     const double alto = Parrafo(p, QPointF(x + columna, y), ancho - columna,
                                 valor.isEmpty() ? QStringLiteral("—") : valor, AltoFila, lineas);
@@ -158,12 +150,12 @@ double PintarDato(QPainter& p, double x, double ancho, double y, const QString& 
 double PintarTituloInforme(QPainter& p) {
     double y = MargenArriba;
     p.setPen(Gris);
-    p.setFont(Fuente(Rotulo));
+    p.setFont(FuenteInforme(Rotulo));
     Texto(p, QRectF(MargenLado, y, AnchoUtil, AltoFila), Qt::AlignLeft,
           QStringLiteral("Optimización de Pretensado"));
     y += AltoFila;
     p.setPen(Qt::black);
-    p.setFont(Fuente(Titulo, true));
+    p.setFont(FuenteInforme(Titulo, true));
     Texto(p, QRectF(MargenLado, y, AnchoUtil, 1.5 * Titulo), Qt::AlignLeft,
           QStringLiteral("Informe de cálculo del pretensado"));
     y += 1.5 * Titulo;
@@ -207,7 +199,7 @@ double PintarCabecera(QPainter& p, const DatosInforme& d) {
     yd = PintarDato(p, derecha, anchoDerecha, yd, QStringLiteral("Página"), TextoPagina(1));
     if (!d.Archivo.isEmpty()) {
         // A very long name loses its middle, never the extension nor the mark of changes.
-        p.setFont(Fuente(Cuerpo));
+        p.setFont(FuenteInforme(Cuerpo));
         QString archivo = QFontMetricsF(p.font()).elidedText(
             QFileInfo(d.Archivo).fileName(), Qt::ElideMiddle, 1.6 * (anchoIzquierda - Mm(24)));
         if (d.CambiosSinGuardar)
@@ -298,7 +290,7 @@ void PintarEscalas(QPainter& p, const QRectF& interior, const AlPapel& a) {
     const double p0 = -e.MargenX, p1 = (interior.width() / escala) / e.EscalaX - e.MargenX;
     const double m0 = (e.AltoGrafico - interior.height() / escala) / e.EscalaY - e.MargenY;
     const double m1 = e.AltoGrafico / e.EscalaY - e.MargenY;
-    p.setFont(Fuente(Menudo));
+    p.setFont(FuenteInforme(Menudo));
     const double marca = Mm(1.2);
     const double pasoP = PasoRedondo(p1 - p0, 6);
     for (double v = std::ceil(p0 / pasoP) * pasoP; v <= p1; v += pasoP) {
@@ -328,7 +320,7 @@ void Marca(QPainter& p, const QRectF& marco, QPointF en, const QString& texto, b
     p.setBrush(Qt::black);
     p.drawEllipse(en, Mm(0.7), Mm(0.7));
     p.setBrush(Qt::NoBrush);
-    p.setFont(Fuente(Menudo));
+    p.setFont(FuenteInforme(Menudo));
     const double ancho = QFontMetricsF(p.font()).horizontalAdvance(texto) + 30;
     const double aIzquierda = en.x() - Mm(1.5) - ancho, aDerecha = en.x() + Mm(1.5);
     if (izquierda && aIzquierda < marco.left())
@@ -400,7 +392,7 @@ double PintarEntrada(QPainter& p, QPointF en, double ancho, const QPen& pluma,
     const double medio = en.y() + AltoFila / 2;
     p.drawLine(QPointF(en.x(), medio), QPointF(en.x() + Mm(12), medio));
     p.setPen(Qt::black);
-    p.setFont(Fuente(Rotulo));
+    p.setFont(FuenteInforme(Rotulo));
     return Parrafo(p, QPointF(en.x() + Mm(14), en.y() + (AltoFila - AltoRenglon) / 2),
                    ancho - Mm(14), texto, AltoRenglon, 3) +
            (AltoFila - AltoRenglon);
@@ -422,7 +414,7 @@ void PintarSeccionDiagrama(QPainter& p, const DatosInforme& d, double y) {
         std::min(ancho / twips.width(), (AltoA4 - MargenAbajo - debajo - arriba) / twips.height());
     const QRectF interior(QPointF(izquierda, arriba), twips * escala);
 
-    p.setFont(Fuente(Rotulo));
+    p.setFont(FuenteInforme(Rotulo));
     p.setPen(Qt::black);
     Texto(p, QRectF(MargenLado, y, Mm(60), AltoFila), Qt::AlignLeft, Utf8(RotuloEjeMomentos));
     p.fillRect(interior, Qt::white);
@@ -443,7 +435,7 @@ void PintarSeccionDiagrama(QPainter& p, const DatosInforme& d, double y) {
     p.setBrush(Qt::NoBrush);
     p.drawRect(interior);
     p.setPen(Qt::black);
-    p.setFont(Fuente(Rotulo));
+    p.setFont(FuenteInforme(Rotulo));
     Texto(p, QRectF(interior.left(), interior.bottom() + AltoRenglon, interior.width(), AltoFila),
           Qt::AlignRight, Utf8(RotuloEjeFuerzas));
 
@@ -465,7 +457,7 @@ void PintarSeccionDiagrama(QPainter& p, const DatosInforme& d, double y) {
                 60;
     if (conEscala) {
         p.setPen(Gris);
-        p.setFont(Fuente(Rotulo));
+        p.setFont(FuenteInforme(Rotulo));
         Parrafo(p, QPointF(x, yLeyenda + 60), anchoEntradas,
                 QStringLiteral("En gris, la región admisible. Marcados: Pmín y Pmáx sobre la "
                                "recta de excentricidad máxima y los vértices 1_2 y 2_3."),

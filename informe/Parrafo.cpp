@@ -1,4 +1,4 @@
-// A paragraph of the report: a text wrapped at word boundaries in a width.
+// The report's text: its type at a size, and a paragraph wrapped at word boundaries in a width.
 #include "Parrafo.h"
 
 #include <QFontMetricsF>
@@ -6,6 +6,14 @@
 #include <QStringList>
 
 namespace pretensado {
+
+QFont FuenteInforme(int twips, bool negrita) {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(twips);
+    f.setBold(negrita);
+    return f;
+}
 
 double Parrafo(QPainter& p, QPointF en, double ancho, const QString& texto, double renglon,
                int lineas) {

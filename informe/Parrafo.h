@@ -1,12 +1,17 @@
-// A paragraph of the report: a text wrapped at word boundaries in a width.
+// The report's text: its type at a size, and a paragraph wrapped at word boundaries in a width.
 #pragma once
 
+#include <QFont>
 #include <QPointF>
 #include <QString>
 
 class QPainter;
 
 namespace pretensado {
+
+// The report's type, DejaVu Sans (the sans serif where it is missing), at a size in twips: the
+// painter of a page measures in twips.
+QFont FuenteInforme(int twips, bool negrita = false);
 
 // The text wrapped in the width given, from its top, in the painter's font: at most lineas
 // lines, the last one ended with "…" when the text needs more; a word wider than the whole line
