@@ -259,6 +259,18 @@ DatosInforme ConSeccion(DatosInforme d, const DescripcionSeccion& seccion) {
     return d;
 }
 
+// The report at the longest texts: 300 words in each project field, a file name with no blank
+// and unsaved changes, a corrected day.
+DatosInforme ConTextosLargos(DatosInforme d) {
+    const QString largo = QString("palabra ").repeated(300);
+    d.Proyecto = {largo, largo, largo, largo, largo};
+    d.Archivo = "/tmp/" + QString("viga_").repeated(40) + ".pretensado";
+    d.CambiosSinGuardar = true;
+    d.DiaPedido = "30";
+    d.Textos.TxtDia = "9";
+    return d;
+}
+
 class PruebaInforme : public QObject {
     Q_OBJECT
 
@@ -479,13 +491,7 @@ private slots:
     // heading to its lines: each project text takes at most its lines and ends in "…"; a name
     // with no blanks is split where its line ends.
     void textosLargosEnDosPaginas() {
-        DatosInforme d = informe_;
-        const QString largo = QString("palabra ").repeated(300);
-        d.Proyecto = {largo, largo, largo, largo, largo};
-        d.Archivo = "/tmp/" + QString("viga_").repeated(40) + ".pretensado";
-        d.CambiosSinGuardar = true;
-        d.DiaPedido = "30";
-        d.Textos.TxtDia = "9";
+        DatosInforme d = ConTextosLargos(informe_);
         d.Resultados.TxtPmax = TextoNoCorta;
         d.Resultados.TxtPmin.clear();
         const QString ruta = Exportar("largos.pdf", d);
@@ -528,14 +534,8 @@ private slots:
         QFETCH(bool, largos);
         const DescripcionSeccion& seccion = SeccionesDelInforme[caso].seccion;
         DatosInforme d = ConSeccion(informe_, seccion);
-        if (largos) {
-            const QString largo = QString("palabra ").repeated(300);
-            d.Proyecto = {largo, largo, largo, largo, largo};
-            d.Archivo = "/tmp/" + QString("viga_").repeated(40) + ".pretensado";
-            d.CambiosSinGuardar = true;
-            d.DiaPedido = "30";
-            d.Textos.TxtDia = "9";
-        }
+        if (largos)
+            d = ConTextosLargos(d);
         const QString ruta = Exportar(QString("seccion%1%2.pdf").arg(caso).arg(largos), d);
         if (qEnvironmentVariableIsSet("PRETENSADO_CAPTURA_SECCION"))
             QFile::copy(ruta, qEnvironmentVariable("PRETENSADO_CAPTURA_SECCION") + '/' +
